@@ -17,6 +17,7 @@ struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     /// Only "http" and "https" are served; anything else ends as a network failure.
     QString url{};
+    /// The client frames the body itself, so a "Transfer-Encoding" header is not passed on.
     HttpHeaders headers{};
     QByteArray body{};
     /// When set, the answer is streamed to this file instead of HttpResponse::body. Missing folders are made, and

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/microphone.h"
+
+namespace platform {
+
+/// Records from the system's default input; null when there is none.
+std::unique_ptr<Capture> startDeviceCapture(int bufferSeconds, int rate);
+
+} // namespace platform

@@ -21,8 +21,11 @@ constexpr const char* jsonType = "application/json; charset=utf-8";
 std::string contentType(const std::filesystem::path& file)
 {
     static const std::map<std::string, std::string> types = {
-        {".png", "image/png"}, {".jpg", "image/jpeg"}, {".wav", "audio/wav"},
-        {".mp3", "audio/mpeg"}, {".xml", "application/xml; charset=utf-8"},
+        {".png", "image/png"},
+        {".jpg", "image/jpeg"},
+        {".wav", "audio/wav"},
+        {".mp3", "audio/mpeg"},
+        {".xml", "application/xml; charset=utf-8"},
     };
     const auto type = types.find(file.extension());
     return type == types.end() ? "application/octet-stream" : type->second;

@@ -94,8 +94,8 @@ Json myWords(const Call& call)
         if (!word || !isInLevel(*word, level))
             continue;
         const Json record = progress.row(*word);
-        Json row = pick(record, {"slide_detail_seq", "slide_title", "voice_name1", "IsCompleteSlide",
-                                 "IsVoiceSuccessSlide"});
+        Json row =
+            pick(record, {"slide_detail_seq", "slide_title", "voice_name1", "IsCompleteSlide", "IsVoiceSuccessSlide"});
         row["slide_hangul1"] = record["slide_text1"];
         row["slide_pronounce1"] = record["pronounce1"];
         row["slide_kana"] = record["slide_text3"];

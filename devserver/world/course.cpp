@@ -95,8 +95,8 @@ Course::Course(const std::filesystem::path& folder, const std::string& edition)
     for (Json& data : readDataFile(folder / "levels.json", edition)) {
         Level& level = addNode(m_levels, data, "level_seq");
         const Json files = takeList(data, "stages");
-        level.record = withDefaults(std::move(data), {"level_name", "city_name", "level_image_name1",
-                                                      "level_image_name2", "special_edition"});
+        level.record = withDefaults(
+            std::move(data), {"level_name", "city_name", "level_image_name1", "level_image_name2", "special_edition"});
         level.record.emplace("level_road_yn", "Y");
         level.record.emplace("level_open_yn", "Y");
         level.record.emplace("IsSpecialLevelEnable", "1");
@@ -168,11 +168,28 @@ void Course::addSlide(Step& step, Json data)
     Json phrases = takeList(data, "phrases");
     Json characters = takeList(data, "characters");
     slide.record = withDefaults(std::move(data),
-                                {"slide_title", "slide_question", "slide_desc1", "slide_desc2", "pronounce1",
-                                 "pronounce2", "voice_name1", "voice_name2", "slide_image1", "slide_image2",
-                                 "slide_image3", "slide_image4", "slide_text1", "slide_text2", "slide_text3",
-                                 "slide_text4", "slide_first_char1", "slide_first_char2", "slide_first_connect_pos",
-                                 "slide_second_char1", "slide_second_char2", "slide_second_connect_pos",
+                                {"slide_title",
+                                 "slide_question",
+                                 "slide_desc1",
+                                 "slide_desc2",
+                                 "pronounce1",
+                                 "pronounce2",
+                                 "voice_name1",
+                                 "voice_name2",
+                                 "slide_image1",
+                                 "slide_image2",
+                                 "slide_image3",
+                                 "slide_image4",
+                                 "slide_text1",
+                                 "slide_text2",
+                                 "slide_text3",
+                                 "slide_text4",
+                                 "slide_first_char1",
+                                 "slide_first_char2",
+                                 "slide_first_connect_pos",
+                                 "slide_second_char1",
+                                 "slide_second_char2",
+                                 "slide_second_connect_pos",
                                  "slide_update_date"},
                                 {"slide_answer", "slide_answer_add", "IsVoiceSuccessSlide", "user_myword_seq"});
     slide.record.emplace("template", "1");

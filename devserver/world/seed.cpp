@@ -51,9 +51,9 @@ void seedLearner(World& world, const Json& learner)
 void seedReplies(World& world, Id post, const Json& parent, const Json& replies)
 {
     for (const Json& reply : replies) {
-        const Id id = world.db.insert("INSERT INTO replies VALUES (NULL, ?, ?, ?, ?, ?, ?)", post, parent,
-                                      reply.at("user_seq"), reply.at("text"), sampleDate(world, reply),
-                                      reply.value("good_count", 0));
+        const Id id =
+            world.db.insert("INSERT INTO replies VALUES (NULL, ?, ?, ?, ?, ?, ?)", post, parent, reply.at("user_seq"),
+                            reply.at("text"), sampleDate(world, reply), reply.value("good_count", 0));
         seedReplies(world, post, id, reply.value("replies", Json::array()));
     }
 }

@@ -93,13 +93,12 @@ TEST(Account, ProfileEditsAreCheckedAndARefusedOneChangesNothing)
 {
     Server server;
     Learner learner(server);
-    const Json good = {{"user_name", "열글자짜리이름입니다"}, {"user_intro", "Hi"}, {"badge_text", "B"}, {"user_profile", 2}};
+    const Json good = {
+        {"user_name", "열글자짜리이름입니다"}, {"user_intro", "Hi"}, {"badge_text", "B"}, {"user_profile", 2}};
     const Json before = learner.status();
     const Json faults[] = {
-        {{"user_name", " abc "}},
-        {{"user_name", "😀😀😀😀😀😀"}},
-        {{"user_name", "olivia"}},
-        {{"user_intro", std::string(101, 'x')}},
+        {{"user_name", " abc "}},  {{"user_name", "😀😀😀😀😀😀"}},
+        {{"user_name", "olivia"}}, {{"user_intro", std::string(101, 'x')}},
         {{"user_profile", 8}},
     };
     for (const Json& fault : faults) {

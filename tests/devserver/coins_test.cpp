@@ -18,7 +18,10 @@ TEST(Coins, ANewAccountCanBuyOneOfEachKindAndGetsItsRight)
     } cases[] = {
         {1000, [&] { return learner.status()["IsBuyAdmobHidden"] == "Y"; }},
         {997, [&] { return learner.status()["badge_have_yn"] == "Y"; }},
-        {904, [&] { return learner.result("/user/udpate/info", {{"user_profile", "4"}}) == "OK"; }},
+        {904,
+         [&] {
+             return learner.result("/user/udpate/info", {{"user_profile", "4"}}) == "OK";
+         }},
         {sample::stageItem, [&] { return learner.stage(sample::stageForSale)["stage_enable"] == "1"; }},
         {996, [&] { return learner.stage(8)["IsBuyStageItem"] == true; }},
         {777, [&] { return learner.status()["subscription_yn"] == "Y"; }},

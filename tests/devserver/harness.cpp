@@ -131,7 +131,7 @@ void Learner::playStep(Id stage, const Json& step)
 {
     bool reported = false;
     for (const Json& slide : slides(step)) {
-        const char* path = slide["template"] == "2"        ? "/quiz/complete/success"
+        const char* path = slide["template"] == "2"       ? "/quiz/complete/success"
                            : slide["slide_template"] == 2 ? "/slide2/complete/success"
                            : slide["slide_template"] == 9 ? "/slide9/complete/info"
                                                           : nullptr;

@@ -73,7 +73,8 @@ TEST(Program, ABadOptionEndsWithStatus2)
 {
     for (const std::string option : {"--what", "--port", "--port 70000", "--edition fr", "--set quiet",
                                      "--set nothing=1", "--set start_coins=many"})
-        EXPECT_EQ(WEXITSTATUS(std::system(("'" DEVSERVER_PROGRAM "' " + option + " 2>/dev/null").c_str())), 2) << option;
+        EXPECT_EQ(WEXITSTATUS(std::system(("'" DEVSERVER_PROGRAM "' " + option + " 2>/dev/null").c_str())), 2)
+            << option;
 }
 
 } // namespace

@@ -1,0 +1,22 @@
+# velmora_sources(TARGET FOLDER): gives TARGET every C++ file below FOLDER and the shared precompiled header.
+function(velmora_sources target folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    target_sources(${target} PRIVATE ${sources})
+    target_link_libraries(${target} PRIVATE velmora_common)
+    target_precompile_headers(${target} REUSE_FROM velmora_common)
+endfunction()
+
+# velmora_layer(NAME [LIBRARIES...]): the static library of src/NAME. It may use the layers declared before it.
+function(velmora_layer name)
+    add_library(velmora_${name} STATIC)
+    velmora_sources(velmora_${name} ${PROJECT_SOURCE_DIR}/src/${name})
+    target_link_libraries(velmora_${name} PUBLIC velmora_common ${VELMORA_LAYER_BELOW} PRIVATE ${ARGN})
+    set(VELMORA_LAYER_BELOW velmora_${name} PARENT_SCOPE)
+endfunction()
+
+# velmora_program(TARGET): compiles the scenes, pictures, texts and sounds into an executable.
+function(velmora_program target)
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(${target} PRIVATE -fPIC) # as the precompiled header was built
+    target_link_libraries(${target} PRIVATE velmora_resources $<TARGET_NAME_IF_EXISTS:velmora_sounds>)
+endfunction()

@@ -1,0 +1,178 @@
+#include "engine/picture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+
+#include <span>
+
+namespace engine {
+namespace {
+
+constexpr QStringView iconPrefix = u"icon:";
+
+QHash<QString, QString> readAliases()
+{
+    QHash<QString, QString> aliases;
+    QFile file(":/pictures/aliases.txt");
+    if (!file.open(QIODevice::ReadOnly))
+        return aliases;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+        if (!line.startsWith('#') && line.contains('='))
+            aliases.insert(line.section('=', 0, 0).trimmed(), line.section('=', 1).trimmed());
+    }
+    return aliases;
+}
+
+/// An icon name or the path of a file; empty when there is no such picture.
+QString resolve(const QString& name)
+{
+    static const QHash<QString, QString> aliases = readAliases();
+    if (const auto alias = aliases.constFind(name); alias != aliases.cend())
+        return resolve(*alias);
+    if (name.startsWith(iconPrefix))
+        return name;
+    if (QDir::isAbsolutePath(name))
+        return QFile::exists(name) ? name : QString();
+    for (const char* folder : {":/pictures/", ":/art/"}) {
+        if (QString path = folder + name + ".svg"; QFile::exists(path))
+            return path;
+    }
+    return {};
+}
+
+/// Only built-in pictures are drawn as SVG; a file from outside is never more than pixels.
+bool isVector(const QString& path)
+{
+    return path.startsWith(':');
+}
+
+} // namespace
+
+bool Picture::exists(const QString& name)
+{
+    return !resolve(name).isEmpty();
+}
+
+QSize Picture::naturalSize(const QString& name)
+{
+    constexpr int iconSide = 56;
+    const QString path = resolve(name);
+    if (path.isEmpty())
+        return {};
+    if (path.startsWith(iconPrefix))
+        return {iconSide, iconSide};
+    if (isVector(path))
+        return QSvgRenderer(path).defaultSize();
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.size();
+}
+
+void Picture::setOverride(const QString& name)
+{
+    m_override = !name.isEmpty() && exists(name) ? name : QString();
+    emit lookChanged();
+}
+
+QByteArray Picture::lookKey() const
+{
+    if (picture().isEmpty())
+        return {};
+    return (m_override + '|' + m_source).toUtf8() +
+           keyOf(color().rgba(), m_fit, m_radius, m_outlineWidth, m_outlineColor.rgba());
+}
+
+void Picture::paint(QPainter& painter) const
+{
+    if (!draw(painter, m_override) && !draw(painter, m_source) && !m_source.isEmpty())
+        qWarning("%s names the unknown picture \"%s\"", qUtf8Printable(path()), qUtf8Printable(m_source));
+}
+
+QRectF Picture::fitted(QSizeF natural) const
+{
+    const auto mode = m_fit == Contain ? Qt::KeepAspectRatio
+                      : m_fit == Cover ? Qt::KeepAspectRatioByExpanding
+                                       : Qt::IgnoreAspectRatio;
+    QRectF rect({}, natural.scaled(size(), mode));
+    rect.moveCenter(boundingRect().center());
+    return rect;
+}
+
+bool Picture::draw(QPainter& painter, const QString& name) const
+{
+    const QString path = name.isEmpty() ? QString() : resolve(name);
+    if (path.isEmpty())
+        return false;
+    if (path.startsWith(iconPrefix)) {
+        drawIcon(painter, path.mid(iconPrefix.size()));
+        return true;
+    }
+
+    QRectF target;
+    if (isVector(path)) {
+        QSvgRenderer svg(path);
+        target = fitted(svg.viewBoxF().size());
+        svg.render(&painter, target);
+    } else {
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        const QImage photo = reader.read();
+        if (photo.isNull())
+            return false;
+        target = fitted(photo.size());
+        // The painter samples too few pixels when it shrinks a picture a lot.
+        const QSize pixels = painter.transform().mapRect(target).size().toSize().expandedTo({1, 1});
+        painter.drawImage(target, photo.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+
+    if (m_radius > 0) {
+        const QRectF shown = target & boundingRect();
+        const qreal radius = std::min({m_radius, shown.width() / 2, shown.height() / 2});
+        QPainterPath corners;
+        corners.addRect(boundingRect().adjusted(-8, -8, 8, 8));
+        corners.addRoundedRect(shown, radius, radius);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        painter.fillPath(corners, Qt::black);
+    }
+    if (color() != Qt::white)
+        tint(*static_cast<QImage*>(painter.device()));
+    return true;
+}
+
+void Picture::tint(QImage& image) const
+{
+    const QRgb factor = qPremultiply(color().rgba());
+    const auto times = [](int a, int b) { return a * b / 255; };
+    auto* pixels = reinterpret_cast<QRgb*>(image.bits());
+    for (QRgb& pixel : std::span(pixels, size_t(image.sizeInBytes()) / sizeof(QRgb))) {
+        pixel = qRgba(times(qRed(pixel), qRed(factor)), times(qGreen(pixel), qGreen(factor)),
+                      times(qBlue(pixel), qBlue(factor)), times(qAlpha(pixel), qAlpha(factor)));
+    }
+}
+
+void Picture::drawIcon(QPainter& painter, const QString& glyph) const
+{
+    // The font turns a glyph's name into the glyph by ligature. Every glyph fills the em square above the baseline.
+    constexpr int em = 96;
+    QFont font("Material Icons");
+    font.setPixelSize(em);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    QPainterPath shape;
+    shape.addText(0, em, font, glyph);
+    if (shape.boundingRect().width() > 1.1 * em || shape.isEmpty())
+        qWarning("%s names the unknown icon \"%s\"", qUtf8Printable(path()), qUtf8Printable(glyph));
+
+    const QRectF target = fitted({em, em});
+    shape =
+        QTransform::fromTranslate(target.x(), target.y()).scale(target.width() / em, target.height() / em).map(shape);
+    if (m_outlineWidth > 0)
+        painter.strokePath(shape, QPen(m_outlineColor, 2 * m_outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(shape, color());
+}
+
+} // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/raster_node.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGRectangleNode>
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+/// The textures in use, by look and size. Only the render thread comes here.
+QHash<QByteArray, std::weak_ptr<QSGTexture>>& textures()
+{
+    static QHash<QByteArray, std::weak_ptr<QSGTexture>> inUse;
+    return inUse;
+}
+
+struct SharedImageNode : QSGNode {
+    std::shared_ptr<QSGTexture> texture;
+    QSGImageNode* image = nullptr;
+};
+
+template <class Wanted>
+Wanted* reuse(QSGNode* old)
+{
+    auto* wanted = dynamic_cast<Wanted*>(old);
+    if (!wanted)
+        delete old;
+    return wanted;
+}
+
+} // namespace
+
+RasterNode::RasterNode(QQuickItem* parent) : Node(parent)
+{
+    setFlag(ItemHasContents);
+    connect(this, &RasterNode::lookChanged, this, &QQuickItem::update);
+    connect(this, &QQuickItem::rotationChanged, this, &QQuickItem::update);
+}
+
+void RasterNode::geometryChange(const QRectF& now, const QRectF& before)
+{
+    Node::geometryChange(now, before);
+    if (now.size() != before.size())
+        update();
+}
+
+QSGNode* RasterNode::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/)
+{
+    const QByteArray key = isVisible() && !size().isEmpty() ? lookKey() : QByteArray();
+    if (key.isEmpty()) {
+        delete old;
+        return nullptr;
+    }
+    return isPlainFill() ? updateFill(old) : updateImage(old, key);
+}
+
+QSGNode* RasterNode::updateFill(QSGNode* old)
+{
+    auto* node = reuse<QSGRectangleNode>(old);
+    if (!node)
+        node = window()->createRectangleNode();
+    node->setRect(boundingRect());
+    node->setColor(color());
+    return node;
+}
+
+QSGNode* RasterNode::updateImage(QSGNode* old, QByteArray key)
+{
+    const QTransform toWindow = itemTransform(nullptr, nullptr);
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    const QRectF rect = paintedRect();
+    const QSize pixels = QSizeF(rect.width() * std::hypot(toWindow.m11(), toWindow.m12()) * ratio,
+                                rect.height() * std::hypot(toWindow.m21(), toWindow.m22()) * ratio)
+                             .toSize()
+                             .expandedTo({1, 1});
+    key += keyOf(pixels, size());
+
+    std::shared_ptr<QSGTexture> texture = textures().value(key).lock();
+    if (!texture) {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.scale(pixels.width() / rect.width(), pixels.height() / rect.height());
+        painter.translate(-rect.topLeft());
+        paint(painter);
+        painter.end();
+        texture.reset(window()->createTextureFromImage(image), [key](QSGTexture* unused) {
+            textures().remove(key);
+            delete unused;
+        });
+        textures().insert(key, texture);
+    }
+
+    auto* node = reuse<SharedImageNode>(old);
+    const bool isNew = !node;
+    if (isNew) {
+        node = new SharedImageNode;
+        node->image = window()->createImageNode();
+    }
+    if (node->texture != texture)
+        node->image->setTexture(texture.get());
+    node->texture = texture;
+    node->image->setRect(rect);
+    node->image->setSourceRect(QRectF({}, pixels));
+    node->image->setFiltering(toWindow.isRotating() ? QSGTexture::Linear : QSGTexture::Nearest);
+    if (isNew)
+        node->appendChildNode(node->image);
+    return node;
+}
+
+} // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/node.h"
+
+class QPainter;
+
+namespace engine {
+
+/// A node that is painted once on the CPU at the size it has in device pixels. Nodes that look alike share one
+/// texture. This needs no shaders, so it is as sharp and as quick on the software renderer as on a GPU.
+class RasterNode : public Node {
+    Q_OBJECT
+
+public:
+    explicit RasterNode(QQuickItem* parent = nullptr);
+
+signals:
+    void lookChanged();
+
+protected:
+    /// Differs whenever `paint` would paint something else at the same size; empty when there is nothing to paint.
+    virtual QByteArray lookKey() const = 0;
+    /// Paints in the item's own coordinates.
+    virtual void paint(QPainter& painter) const = 0;
+    virtual QRectF paintedRect() const { return boundingRect(); }
+    /// A plain rectangle of `color` needs no texture.
+    virtual bool isPlainFill() const { return false; }
+
+    template <class... Values>
+    static QByteArray keyOf(const Values&... values)
+    {
+        QByteArray key;
+        (key.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+        return key;
+    }
+
+    void drawnScaleChanged() override { update(); }
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+
+private:
+    QSGNode* updateFill(QSGNode* old);
+    QSGNode* updateImage(QSGNode* old, QByteArray key);
+};
+
+} // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/scroll_view.h"
+
+#include <private/qquickflickable_p.h>
+
+namespace engine {
+
+ScrollView::ScrollView(QQuickItem* parent) : Node(parent), m_flickable(new QQuickFlickable(this))
+{
+    // Qt's defaults are meant for pixels; canvas units are about a third the size.
+    constexpr qreal maximumSpeed = 9000, deceleration = 5000;
+    setProperty("blocksTouch", true);
+    m_flickable->setClip(true);
+    m_flickable->setMaximumFlickVelocity(maximumSpeed);
+    m_flickable->setFlickDeceleration(deceleration);
+    m_flickable->setBoundsBehavior(QQuickFlickable::StopAtBounds);
+    connect(m_flickable, &QQuickFlickable::contentYChanged, this, &ScrollView::scrolled);
+}
+
+void ScrollView::componentComplete()
+{
+    Node::componentComplete();
+    if (const std::vector<Node*> children = childNodes(); !children.empty()) {
+        m_content = children.front();
+        m_content->setParentItem(m_flickable->contentItem());
+        m_content->setPin(m_vertical ? Qt::AlignTop : Qt::AlignLeft);
+    }
+    m_flickable->setFlickableDirection(!m_vertical    ? QQuickFlickable::HorizontalFlick
+                                       : m_horizontal ? QQuickFlickable::HorizontalAndVerticalFlick
+                                                      : QQuickFlickable::VerticalFlick);
+    fitContent();
+}
+
+void ScrollView::geometryChange(const QRectF& now, const QRectF& before)
+{
+    Node::geometryChange(now, before);
+    if (now.size() != before.size())
+        fitContent();
+}
+
+void ScrollView::fitContent()
+{
+    if (!m_content)
+        return;
+    m_flickable->setSize(size());
+    m_flickable->setContentWidth(m_horizontal ? std::max(width(), m_content->width()) : width());
+    m_flickable->setContentHeight(m_vertical ? std::max(height(), m_content->height()) : height());
+    emit m_content->placementChanged();
+    if (!m_flickable->isMoving())
+        scrollTo({m_flickable->contentX(), m_flickable->contentY()});
+    emit scrolled();
+}
+
+QSizeF ScrollView::range() const
+{
+    return (QSizeF(m_flickable->contentWidth(), m_flickable->contentHeight()) - size()).expandedTo({0, 0});
+}
+
+void ScrollView::scrollTo(QPointF offset)
+{
+    m_flickable->setContentX(std::clamp(offset.x(), 0.0, range().width()));
+    m_flickable->setContentY(std::clamp(offset.y(), 0.0, range().height()));
+}
+
+QPointF ScrollView::normalizedPosition() const
+{
+    const auto share = [](qreal offset, qreal range) { return range > 0 ? offset / range : 0; };
+    return {share(m_flickable->contentX(), range().width()), 1 - share(m_flickable->contentY(), range().height())};
+}
+
+void ScrollView::setNormalizedPosition(QPointF position)
+{
+    layoutNow();
+    scrollTo({position.x() * range().width(), (1 - position.y()) * range().height()});
+}
+
+void ScrollView::scrollToTop()
+{
+    scrollTo({m_flickable->contentX(), 0});
+}
+
+void ScrollView::reveal(const Node& node)
+{
+    layoutNow();
+    const QRectF rect = node.mapRectToItem(m_flickable->contentItem(), node.boundingRect());
+    scrollTo({std::min(rect.left(), std::max(m_flickable->contentX(), rect.right() - width())),
+              std::min(rect.top(), std::max(m_flickable->contentY(), rect.bottom() - height()))});
+}
+
+bool ScrollView::isDragging() const
+{
+    return m_flickable->isDragging();
+}
+
+bool ScrollView::isCoasting() const
+{
+    constexpr qreal noticeableSpeed = 200;
+    return m_flickable->isFlicking() && std::abs(m_flickable->verticalVelocity()) > noticeableSpeed;
+}
+
+qreal ScrollView::shownShare() const
+{
+    return range().height() > 0 ? height() / m_flickable->contentHeight() : 1;
+}
+
+qreal ScrollView::passedShare() const
+{
+    return range().height() > 0 ? m_flickable->contentY() / m_flickable->contentHeight() : 0;
+}
+
+} // namespace engine

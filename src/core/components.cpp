@@ -1,9 +1,16 @@
 #include "core/components.h"
 
-#include "engine/component.h"
+#include "core/rotate_effect.h"
+#include "core/self_check_control.h"
+#include "core/ui_language_control.h"
 
 namespace velmora {
 
-void registerCoreComponents([[maybe_unused]] engine::ComponentRegistry& registry) {}
+void registerCoreComponents(engine::ComponentRegistry& registry)
+{
+    registry.add<RotateEffect>("RotateEffect");
+    registry.add<self_check_control>("self_check_control");
+    registry.add<ui_language_control>("ui_language_control");
+}
 
 } // namespace velmora

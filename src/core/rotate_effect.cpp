@@ -1,0 +1,27 @@
+#include "core/rotate_effect.h"
+
+#include "engine/node.h"
+
+#include <cmath>
+
+namespace velmora {
+
+void RotateEffect::StartRotate()
+{
+    isBlinkStart = true;
+    RotateAngle = 1.5;
+}
+
+void RotateEffect::StopRotate()
+{
+    isBlinkStart = false;
+    node().setRotation(0);
+}
+
+void RotateEffect::onUpdate(double)
+{
+    if (isBlinkStart)
+        node().setRotation(std::fmod(node().rotation() + RotateAngle, 360.0));
+}
+
+} // namespace velmora

@@ -1,0 +1,157 @@
+#include "core/server.h"
+
+#include "core/app_const.h"
+#include "core/dates.h"
+#include "core/stored_values.h"
+#include "engine/clock.h"
+#include "engine/component.h"
+#include "engine/engine.h"
+#include "platform/services.h"
+
+namespace velmora {
+
+using CommonUtility::GetUserSeq;
+
+Body& Body::operator=(const Body& other)
+{
+    m_fields = other.m_fields.clone();
+    return *this;
+}
+
+Body& Body::text(QAnyStringView key, const QString& value)
+{
+    m_fields.set(key, value);
+    return *this;
+}
+
+Body& Body::number(QAnyStringView key, int value)
+{
+    m_fields.set(key, value);
+    return *this;
+}
+
+Body& Body::user()
+{
+    return text("user_seq", QString::number(GetUserSeq()));
+}
+
+Body& Body::userNumber()
+{
+    return number("user_seq", GetUserSeq());
+}
+
+Body& Body::signedIn()
+{
+    return text("access_token", AppConst::WEB_ACCESS_TOKEN).text("access_user_seq", QString::number(GetUserSeq()));
+}
+
+Body& Body::signedInUserFirst()
+{
+    return text("access_user_seq", {}).signedIn(); // a field keeps the place it was first given
+}
+
+Answer::Answer(QString answerText, int httpStatus)
+    : m_text(std::move(answerText)), m_status(httpStatus), m_json(Row::parse(m_text)), m_rows(m_json.rows("data"))
+{
+}
+
+bool Answer::arrived() const
+{
+    return m_status == AppConst::WEB_API_OK;
+}
+
+bool Answer::ok() const
+{
+    return arrived() && result() == "OK";
+}
+
+bool Answer::isObject() const
+{
+    return !m_json.isEmpty() || m_text.simplified().remove(' ') == "{}";
+}
+
+Row Answer::data() const
+{
+    return m_rows.empty() ? m_json.row("data") : m_rows.front();
+}
+
+void request(engine::Component& owner, const QString& path, const Body& body, OnAnswer onAnswer)
+{
+    auto deliver = [onAnswer = std::move(onAnswer)](const QString& text, int status) {
+        if (onAnswer)
+            onAnswer(Answer(text, status));
+    };
+    owner.start(ServerAPIComm::Post(AppConst::GetAppServerURL() + path, body.toJson(), std::move(deliver)));
+}
+
+void loadList(engine::Component& owner, const QString& path, const Body& body, OnAnswer onOk, OnAnswer onRefused)
+{
+    request(owner, path, body, [onOk = std::move(onOk), onRefused = std::move(onRefused)](const Answer& answer) {
+        if (!answer.arrived())
+            engine::loadScene("9_error");
+        else if (answer.ok())
+            onOk(answer);
+        else if (onRefused)
+            onRefused(answer);
+    });
+}
+
+void requestInBackground(engine::Component& owner, const QString& path, const Body& body, OnAnswer onOk)
+{
+    request(owner, path, body, [onOk = std::move(onOk)](const Answer& answer) {
+        if (onOk && answer.ok())
+            onOk(answer);
+    });
+}
+
+bool restartIfIdle()
+{
+    const bool idle = isOlderThan(AppConst::SERVER_LAST_GETTIME, AppConst::SERVER_IDLE_MMINITUES);
+    if (idle)
+        engine::loadScene("1_lobby");
+    return idle;
+}
+
+QString withCacheBreaker(const QString& url)
+{
+    return url + (url.contains('?') ? "&t=" : "?t=") + formatCompact(engine::now());
+}
+
+engine::Task ServerAPIComm::Post(QString url, QString pPostJsonData, onComplete callback)
+{
+    AppConst::SERVER_LAST_GETTIME = engine::now();
+
+    platform::HttpRequest post;
+    post.method = platform::HttpMethod::Post;
+    post.url = withCacheBreaker(url);
+    post.headers.emplace_back("Content-Type", "application/json");
+    post.body = pPostJsonData.toUtf8();
+    auto transfer = platform::services().http->send(post);
+    while (!transfer->done())
+        co_await engine::nextFrame();
+
+    const bool failed = transfer->response().networkFailure();
+    const int status = failed ? AppConst::WEB_API_ERROR_HTTP_CODE : transfer->response().status;
+    const QString text = failed ? "A network error has occurred." : QString::fromUtf8(transfer->response().body);
+    transfer.reset();
+    if (status == AppConst::WEB_API_OK)
+        co_await engine::nextFrame();
+    callback(text, status);
+}
+
+QString IPManager::GetIP(ADDRESSFAM Addfam)
+{
+    const platform::Device& device = *platform::services().device;
+    if (Addfam == IPv6 && !device.supportsIpv6())
+        return {};
+
+    const auto wanted = Addfam == IPv4 ? QHostAddress::IPv4Protocol : QHostAddress::IPv6Protocol;
+    QString found;
+    for (const QHostAddress& address : device.networkAddresses()) {
+        if (address.protocol() == wanted)
+            found = address.toString();
+    }
+    return found;
+}
+
+} // namespace velmora

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QString>
+
+namespace velmora {
+
+/// One text entry of the preference store. Calling it reads the value; setter() gives the function that writes it.
+class StoredText {
+public:
+    enum Kind {
+        Plain,      ///< written to disk when the store sees fit
+        Flushed,    ///< plain, and written at once
+        Enciphered, ///< name and value both enciphered, and written at once
+    };
+
+    constexpr explicit StoredText(const char* key, Kind kind = Plain, const char* fallback = "")
+        : m_key(key), m_kind(kind), m_fallback(fallback)
+    {
+    }
+
+    /// The stored value; the fallback when it is absent, empty or unreadable.
+    QString operator()() const;
+
+    constexpr auto setter() const
+    {
+        return [entry = *this](const QString& value) { entry.write(value); };
+    }
+    /// For an entry that is only ever switched on: a function without arguments that stores "Y".
+    constexpr auto marker() const
+    {
+        return [entry = *this] { entry.write("Y"); };
+    }
+
+private:
+    void write(const QString& value) const;
+
+    const char* m_key;
+    Kind m_kind;
+    const char* m_fallback;
+};
+
+/// An entry that is written as decimal text and read as a number.
+class StoredNumber {
+public:
+    constexpr StoredNumber(const char* key, StoredText::Kind kind, int fallback)
+        : m_text(key, kind), m_fallback(fallback)
+    {
+    }
+
+    int operator()() const;
+    constexpr auto setter() const { return m_text.setter(); }
+
+private:
+    StoredText m_text;
+    int m_fallback;
+};
+
+namespace CommonUtility {
+
+void EncSaveString(const QString& key, const QString& value);
+QString EncLoadString(const QString& key);
+
+/// Deletes every entry of the preference store, settings included.
+void deleteAllStoredValues();
+
+} // namespace CommonUtility
+
+/// Lists of ids kept on the device, one per module: votes cast ("board", "bad_board", "reply", "bad_reply",
+/// "question") and the completions below, which the server has accepted and need not hear of again.
+namespace ClientOperationHistory {
+
+inline const QString completedSlides = "server_complete_slide_seq";
+inline const QString completedQuizzes = "server_complete_quiz_seq";
+inline const QString completedSteps = "server_complete_step_seq";
+
+/// True when the module's list holds exactly this id. The empty id is always in it.
+bool IsOperation(const QString& p_module, const QString& p_seq);
+void OperationAdd(const QString& p_module, const QString& p_seq);
+void OperationClear(const QString& p_module);
+
+} // namespace ClientOperationHistory
+} // namespace velmora

@@ -1,0 +1,69 @@
+#include "core/text.h"
+
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QUrl>
+
+namespace velmora {
+
+namespace {
+
+QString randomText(QStringView alphabet, int length)
+{
+    QString text;
+    while (text.size() < length)
+        text += alphabet[QRandomGenerator::global()->bounded(alphabet.size())];
+    return text;
+}
+
+} // namespace
+
+QString resolveEscapes(QString serverText)
+{
+    return serverText.remove("\\r").replace("\\n", "\n");
+}
+
+QString groupDigits(double value)
+{
+    // The "C" locale of a bare system has no grouping at all.
+    QLocale locale = QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
+    locale.setNumberOptions(QLocale::DefaultNumberOptions);
+    return locale.toString(qIsFinite(value) ? qRound64(value) : 0);
+}
+
+QString escapeForQuery(const QString& text)
+{
+    return escapeForMail(text).replace("%20", "+");
+}
+
+QString escapeForMail(const QString& text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+QString yesNo(bool flag)
+{
+    return flag ? "Y" : "N";
+}
+
+QString CommonUtility::InsertZeroWidthSpace(QString input)
+{
+    return resolveEscapes(input.replace("（", "(").replace("）", ")").replace("(", "\n("));
+}
+
+int CommonUtility::CountOf(const QString& target, const QStringList& needles)
+{
+    qsizetype count = 0;
+    for (const QString& needle : needles) {
+        if (!needle.isEmpty())
+            count += target.split(needle).size() - 1;
+    }
+    return static_cast<int>(count);
+}
+
+QString CommonUtility::RandomNickName()
+{
+    return randomText(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 6) + randomText(u"0123456789", 2);
+}
+
+} // namespace velmora

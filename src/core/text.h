@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace velmora {
+
+/// Resolves the escapes of a server text: backslash-r is dropped, backslash-n becomes a line break.
+QString resolveEscapes(QString serverText);
+
+/// The nearest whole number with the device's group separators: 12345.6 gives "12,346".
+QString groupDigits(double value);
+
+/// Escapes a text for a URL query, with "+" for a blank (share links).
+QString escapeForQuery(const QString& text);
+/// The same with "%20" for a blank (mail links).
+QString escapeForMail(const QString& text);
+
+/// "Y" or "N", the form in which flags are stored and sent.
+QString yesNo(bool flag);
+
+namespace CommonUtility {
+
+/// Prepares a quiz question: ASCII parentheses, a line break before each "(", escapes resolved.
+QString InsertZeroWidthSpace(QString input);
+
+/// How often the `needles` occur in `target`, added up; matches of one needle do not overlap.
+int CountOf(const QString& target, const QStringList& needles);
+
+/// Six random letters and two digits: the first nickname of a new account.
+QString RandomNickName();
+
+} // namespace CommonUtility
+} // namespace velmora

@@ -1,1 +1,72 @@
+#include "app/application.h"
 
+#include "board/components.h"
+#include "core/components.h"
+#include "core/edition.h"
+#include "course/components.h"
+#include "engine/input.h"
+#include "listening/components.h"
+#include "main/components.h"
+#include "mypage/components.h"
+#include "platform/desktop/desktop.h"
+#include "quizzes/components.h"
+#include "shop/components.h"
+#include "slides/components.h"
+#include "startup/components.h"
+#include "widgets/components.h"
+#include "widgets/theme.h"
+
+#include <QQuickWindow>
+
+namespace velmora {
+namespace {
+
+constexpr const char* qmlModule = "Velmora";
+
+constexpr auto features = {
+    registerCoreComponents,   registerWidgetsComponents, registerStartupComponents, registerCourseComponents,
+    registerMainComponents,   registerSlidesComponents,  registerQuizzesComponents, registerListeningComponents,
+    registerMypageComponents, registerShopComponents,    registerBoardComponents,
+};
+
+bool hasGpu()
+{
+    return !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty();
+}
+
+} // namespace
+
+Application::Application(const Options& options)
+{
+    // Emulated OpenGL starts three times as slowly as the software renderer and takes three times the memory.
+    if (options.headless || (!hasGpu() && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
+    const QString editionId = options.edition + ".brenvox.velmora";
+    AppConst::configure(editionId, options.server);
+    Theme::install(qmlModule);
+
+    m_engine = std::make_unique<engine::Engine>(options.screen, qmlModule);
+    m_engine->window().setColor(Theme::ink);
+    m_engine->input().setHasBackKey(options.os == platform::Os::Android);
+    for (const auto registerComponents : features)
+        registerComponents(m_engine->components().registry());
+
+    platform::services() = platform::makeDesktopServices({.dataDir = options.dataDir,
+                                                          .os = options.os,
+                                                          .micFile = options.micFile,
+                                                          .headless = options.headless,
+                                                          .applicationId = editionId,
+                                                          .version = AppConst::APP_VERSION,
+                                                          .productName = AppConst::PRODUCT_NAME,
+                                                          .notifications = options.notifications});
+    m_engine->loadScene("1_lobby");
+}
+
+Application::~Application()
+{
+    m_engine.reset(); // components use the services to the last
+    platform::services() = {};
+}
+
+} // namespace velmora

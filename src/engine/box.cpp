@@ -29,6 +29,23 @@ QPainterPath roundedRect(const QRectF& rect, qreal topRadius, qreal bottomRadius
 
 } // namespace
 
+Box::Box(QQuickItem* parent) : RasterNode(parent)
+{
+    connect(this, &Node::pressedChanged, this, &QQuickItem::update);
+}
+
+void Box::setRadius(qreal radius)
+{
+    m_radius = radius;
+    emit lookChanged();
+}
+
+QColor Box::fillColor() const
+{
+    const int darkening = color().lightnessF() > 0.7 ? 105 : 135;
+    return isPressed() ? color().darker(darkening) : color();
+}
+
 void Box::setBorder(qreal width, const QColor& color)
 {
     m_borderWidth = width;
@@ -50,8 +67,9 @@ QByteArray Box::lookKey() const
 {
     if (color().alpha() == 0 && m_borderWidth <= 0 && !m_bottomColor.isValid())
         return {};
-    return keyOf(color().rgba(), m_bottomColor.isValid(), m_bottomColor.rgba(), m_radius, m_bottomRadius, m_borderWidth,
-                 m_borderColor.rgba(), m_dashed, m_shadowColor.rgba(), m_shadowDrop, m_shadowInset);
+    return keyOf(fillColor().rgba(), hasShadow(), m_bottomColor.isValid(), m_bottomColor.rgba(), m_radius,
+                 m_bottomRadius, m_borderWidth, m_borderColor.rgba(), m_dashed, m_shadowColor.rgba(), m_shadowDrop,
+                 m_shadowInset);
 }
 
 void Box::paint(QPainter& painter) const
@@ -65,7 +83,8 @@ void Box::paint(QPainter& painter) const
 
     QLinearGradient shading(rect.topLeft(), rect.bottomLeft());
     shading.setStops({{0, color()}, {1, m_bottomColor}});
-    painter.fillPath(roundedRect(rect, m_radius, bottomRadius), m_bottomColor.isValid() ? QBrush(shading) : color());
+    painter.fillPath(roundedRect(rect, m_radius, bottomRadius),
+                     m_bottomColor.isValid() ? QBrush(shading) : fillColor());
 
     if (m_borderWidth > 0) {
         const qreal half = m_borderWidth / 2;

@@ -5,6 +5,7 @@
 namespace engine {
 
 /// A filled rectangle, optionally rounded, outlined, shaded from top to bottom or standing on a flat shadow.
+/// While it is pressed it is darker and has no shadow.
 class Box : public RasterNode {
     Q_OBJECT
     /// At most half the shorter side, so any large value gives a pill or a disc.
@@ -21,8 +22,9 @@ class Box : public RasterNode {
     Q_PROPERTY(qreal shadowInset MEMBER m_shadowInset NOTIFY lookChanged)
 
 public:
-    using RasterNode::RasterNode;
+    explicit Box(QQuickItem* parent = nullptr);
 
+    void setRadius(qreal radius);
     /// A width of 0 removes the outline.
     void setBorder(qreal width, const QColor& color);
 
@@ -33,7 +35,8 @@ protected:
     bool isPlainFill() const override;
 
 private:
-    bool hasShadow() const { return m_shadowColor.alpha() > 0; }
+    bool hasShadow() const { return m_shadowColor.alpha() > 0 && !isPressed(); }
+    QColor fillColor() const;
 
     qreal m_radius = 0, m_bottomRadius = -1, m_borderWidth = 0, m_shadowDrop = 10, m_shadowInset = 0;
     QColor m_bottomColor, m_borderColor = Qt::black, m_shadowColor = Qt::transparent;

@@ -1,0 +1,68 @@
+#include "app/window.h"
+
+#include "app/application.h"
+#include "core/edition.h"
+#include "engine/clock.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QScreen>
+
+#include <iostream>
+
+namespace velmora {
+
+Window::Window(engine::Engine& engine, QSize size) : m_engine(engine), m_lastFrame(engine::uptime())
+{
+    using namespace std::chrono_literals;
+    QQuickWindow& window = engine.window();
+    if (size.isEmpty()) {
+        const QSize room = (window.screen()->availableSize() * 0.92).boundedTo({975, 975});
+        size = engine::screen().size.scaled(room, Qt::KeepAspectRatio);
+    }
+    window.setTitle(AppConst::PRODUCT_NAME);
+    window.resize(size);
+    engine.runFrame(0);
+    window.show();
+
+    connect(&window, &QWindow::activeChanged, this, [this] { m_engine.setFocused(m_engine.window().isActive()); });
+    connect(&window, &QWindow::windowStateChanged, this,
+            [this](Qt::WindowState state) { m_engine.setPaused(state == Qt::WindowMinimized); });
+    connect(&m_timer, &QTimer::timeout, this, &Window::runFrame);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.start(16ms);
+}
+
+void Window::runFrame()
+{
+    constexpr double longestFrame = 1.0 / 3; // after a stall, waits go on instead of all ending at once
+    const double now = engine::uptime();
+    m_engine.runFrame(std::min(now - std::exchange(m_lastFrame, now), longestFrame));
+}
+
+int runEdition(const QString& edition, int argc, char** argv)
+{
+    const QString program = "velmora-" + edition;
+    Options options;
+    try {
+        QCommandLineParser parser;
+        parser.setApplicationDescription("Learn Korean, city by city. Escape is the phone's back key.");
+        Options::describe(parser);
+        parseArguments(parser, argumentsOf(argc, argv));
+        options = Options::from(parser, edition);
+    } catch (const UsageError& error) {
+        return report(error, program);
+    }
+    if (std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, qEnvironmentVariableIsEmpty)) {
+        std::cerr << program.toStdString() << ": there is no display to open a window on\n";
+        return 1;
+    }
+
+    const QGuiApplication qt(argc, argv);
+    QGuiApplication::setApplicationName(program);
+    Application application(options);
+    const Window window(application.engine());
+    return QGuiApplication::exec();
+}
+
+} // namespace velmora

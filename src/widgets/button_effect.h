@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace velmora {
+
+/// How long the press effect lasts, and so how long a button waits before it acts.
+inline constexpr double pressDelay = 0.2;
+
+/// Plays the press effect, one button at a time. It sits on each scene's "LoadingView".
+class Button_Effect : public Component {
+public:
+    /// The button swells, shrinks back and takes no taps meanwhile. Ignored for null and while an effect runs.
+    void ButtonEffect_Start(Node* button);
+    void ButtonMuteEffect_Start(Node* button) { ButtonEffect_Start(button); }
+
+private:
+    void onUpdate(double frameTime) override;
+
+    NodeRef mButton;
+    double fEffectDelay = 0;
+    qreal originalSize = 1;
+};
+
+/// The press effect of the active scene.
+void playPress(Node& button);
+
+} // namespace velmora

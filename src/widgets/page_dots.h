@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace velmora {
+
+/// The row of page dots, "PageSlider". A dot that is not white has that node's colour.
+class slide_page_control : public Component {
+public:
+    /// Shows `total_page` dots, of which the first `current_page` are white.
+    void SetSlide_Paging(int total_page, int current_page);
+};
+
+} // namespace velmora

@@ -1,0 +1,82 @@
+#include "widgets/panels.h"
+
+#include "widgets/theme.h"
+
+namespace velmora {
+
+void placePanel(Node& panel)
+{
+    panel.setPos(0, 0);
+}
+
+void showPanel(Node& panel)
+{
+    placePanel(panel);
+    panel.toFront();
+}
+
+void hidePanel(Node& panel)
+{
+    panel.setPosX(Theme::parked);
+}
+
+bool isPanelOpen(const Node& panel)
+{
+    constexpr qreal tolerance = 20; // movers stop a little short of their target
+    return std::abs(panel.posX()) < tolerance;
+}
+
+void placePanel(const QString& name)
+{
+    placePanel(sceneNode(name));
+}
+
+void showPanel(const QString& name)
+{
+    showPanel(sceneNode(name));
+}
+
+void hidePanel(const QString& name)
+{
+    hidePanel(sceneNode(name));
+}
+
+bool isPanelOpen(const QString& name)
+{
+    const Node* panel = findSceneNode(name);
+    return panel && isPanelOpen(*panel);
+}
+
+Node* closeFirstOpenPanel(const QStringList& names)
+{
+    for (const QString& name : names) {
+        if (Node* panel = findSceneNode(name); panel && isPanelOpen(*panel)) {
+            hidePanel(*panel);
+            return panel;
+        }
+    }
+    return nullptr;
+}
+
+void showLoading()
+{
+    showPanel("LoadingView");
+}
+
+void hideLoading()
+{
+    hidePanel("LoadingView");
+}
+
+void touch_block_window_control::SetBlockStart()
+{
+    showPanel(node());
+}
+
+void touch_block_window_control::SetBlockEnd()
+{
+    hidePanel(node());
+    node().toBack();
+}
+
+} // namespace velmora

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/prelude.h"
+
+/// A panel is shown by standing at (0, 0) and hidden by being parked far to the left.
+namespace velmora {
+
+/// To (0, 0), keeping its place among its siblings.
+void placePanel(Node& panel);
+/// To (0, 0), in front of its siblings.
+void showPanel(Node& panel);
+void hidePanel(Node& panel);
+bool isPanelOpen(const Node& panel);
+
+/// The same for a panel of the scene, by name.
+void placePanel(const QString& name);
+void showPanel(const QString& name);
+void hidePanel(const QString& name);
+/// False also when the scene has no such panel.
+bool isPanelOpen(const QString& name);
+
+/// What the back key does: hides the first of these panels that is open and returns it, or null when none is.
+Node* closeFirstOpenPanel(const QStringList& names);
+
+void showLoading();
+void hideLoading();
+
+/// Panels appear and leave at once, without animation.
+namespace MoveActionMgmt {
+
+inline void StartMoveToAppear(Node& panel, QPointF start = {})
+{
+    panel.setPos(start);
+}
+
+inline void StartMoveToClose(Node& panel)
+{
+    hidePanel(panel);
+}
+
+} // namespace MoveActionMgmt
+
+/// On every panel. Offers the handler "closePanel" to a close button that has nothing else to do.
+class panel_control : public Component {
+    void onCreate() override { EXPOSE(closePanel); }
+    void closePanel() { hidePanel(node()); }
+};
+
+/// A full-screen node that swallows every touch between the two calls.
+class touch_block_window_control : public Component {
+public:
+    void SetBlockStart();
+    void SetBlockEnd();
+};
+
+} // namespace velmora

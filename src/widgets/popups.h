@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "core/row.h"
+
+namespace velmora {
+
+/// The information pop-up "WindowConfirmPopUp".
+class window_popup_control : public Component {
+public:
+    /// Reads "icon_type", "title" and "message". Does not show the pop-up.
+    void SetDetailData(const Row& DetailData, bool pIsLeftAlign = false);
+    void OnClick_Close();
+
+private:
+    void onCreate() override { EXPOSE(OnClick_Close); }
+};
+
+/// The yes/no pop-up "WindowOkCancelPopUp" and its relatives. All of them share one pair of callbacks, which outlives
+/// the scene: hand over only what `Component::guard` has wrapped.
+class confirm_window_popup_control : public Component {
+public:
+    using onComplete = std::function<void()>;
+    using onCompleteNo =
+        std::function<void(const QString& item_seq, const QString& item_name, const QString& cash_amount)>;
+
+    /// Reads "title", "message" and, optionally, "icon_type" and "icon_name". Does not show the pop-up.
+    void SetDetailData(const Row& DetailData);
+    /// The yes-callback stays until it is replaced.
+    void Confirm(onComplete callback);
+    /// The no-callback runs at most once, with the three values.
+    void ConfirmYesOrNo(onComplete callbackYes, onCompleteNo callbackNo, const QString& item_seq,
+                        const QString& item_name, const QString& cash_amount);
+    void OnClick_OK();
+    void OnClick_Close();
+    /// The coin-shortage notice's way to the shop.
+    void OnClick_Shop();
+
+private:
+    void onCreate() override;
+};
+
+/// The confirmation "WindowBuyItemPopUp" of a purchase with coins.
+class WindowBuyitemPopup : public Component {
+public:
+    using onComplete = std::function<void()>;
+
+    /// Reads "item_seq", "item_name" and "item_price". Does not show the pop-up.
+    void SetDetailData(const Row& DetailData);
+    void Confirm(onComplete callback) { CallBackFunction = std::move(callback); }
+    void OnClick_OK();
+    void OnClick_Close();
+
+private:
+    void onCreate() override;
+
+    onComplete CallBackFunction;
+};
+
+class maintenannce_window_control : public Component {
+public:
+    void SetMessage(const QString& pMessage) { node("WindowsTime").setText(pMessage); }
+};
+
+/// What a pop-up says. The texts are shown as they are; look ids up with `tr`.
+struct Notice {
+    QString title;
+    QString message;
+    bool picture = true;
+    /// A picture below "Item/" in place of the yes/no pop-up's own.
+    QString pictureName{};
+    bool leftAligned = false;
+};
+
+/// Fills the information pop-up and shows it in front.
+void showInfo(const Notice& notice, const QString& popup = "WindowConfirmPopUp");
+/// Takes the loading view away and says that something went wrong.
+void showFailure(const QString& titleId = "010", const QString& messageId = "E001");
+/// Fills a yes/no pop-up and shows it in front. `yes` is dropped when `owner` is gone.
+void askYesNo(Component& owner, const Notice& question, std::function<void()> yes,
+              const QString& popup = "WindowOkCancelPopUp");
+/// Says that the coins do not suffice, and offers the shop.
+void showCoinShortage(const QString& titleId = "032", const QString& messageId = "E014");
+
+} // namespace velmora

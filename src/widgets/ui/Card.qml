@@ -1,0 +1,4 @@
+import QtQuick
+import Velmora
+
+Box { radius: Theme.cardRadius; shadowColor: Theme.shadow }

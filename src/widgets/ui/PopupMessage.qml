@@ -1,0 +1,4 @@
+import QtQuick
+import Velmora
+
+Label { width: 784; color: Theme.softInk }

@@ -1,0 +1,23 @@
+import QtQuick
+import Velmora
+
+// One of the `count` tabs of a TabBar. markTab colours its icon, and the rest of its look follows from that.
+Node {
+    id: tab
+    required property int place
+    property int count: 5
+    property alias icon: icon.glyph
+    property alias textId: label.textId
+    readonly property bool current: !Qt.colorEqual(icon.color, Theme.white)
+
+    posX: (place - (count - 1) / 2) * width; posY: parent.tabY
+    width: 1060 / count; height: 170
+
+    Box { active: tab.current; posY: 26; width: 144; height: 84; radius: Theme.pill; color: Theme.blueTint }
+    Icon {
+        id: icon
+        name: "Icon"; posY: 26; width: 62
+        color: Theme.white; outlineWidth: tab.current ? 0 : 4; outlineColor: Theme.inactiveTab
+    }
+    Label { id: label; posY: -46; width: tab.width; fontSize: Theme.caption; bold: tab.current; wrap: false }
+}

@@ -4,11 +4,13 @@
 
 namespace engine {
 
-ScrollView::ScrollView(QQuickItem* parent) : Node(parent), m_flickable(new QQuickFlickable(this))
+ScrollView::ScrollView(QQuickItem* parent) : Node(parent), m_flickable(new QQuickFlickable)
 {
     // Qt's defaults are meant for pixels; canvas units are about a third the size.
     constexpr qreal maximumSpeed = 9000, deceleration = 5000;
     setProperty("blocksTouch", true);
+    m_flickable->setParent(this);
+    m_flickable->setParentItem(this);
     m_flickable->setClip(true);
     m_flickable->setMaximumFlickVelocity(maximumSpeed);
     m_flickable->setFlickDeceleration(deceleration);
@@ -41,13 +43,16 @@ void ScrollView::fitContent()
 {
     if (!m_content)
         return;
+    const std::pair before(m_flickable->height(), m_flickable->contentHeight());
     m_flickable->setSize(size());
     m_flickable->setContentWidth(m_horizontal ? std::max(width(), m_content->width()) : width());
     m_flickable->setContentHeight(m_vertical ? std::max(height(), m_content->height()) : height());
     emit m_content->placementChanged();
     if (!m_flickable->isMoving())
         scrollTo({m_flickable->contentX(), m_flickable->contentY()});
-    emit scrolled();
+    // A scrollbar is a child too, so its answer to this signal leads back here.
+    if (before != std::pair(height(), m_flickable->contentHeight()))
+        emit scrolled();
 }
 
 QSizeF ScrollView::range() const

@@ -7,7 +7,7 @@ Box {
     id: button
     property alias text: label.text
     property alias textId: label.textId
-    property alias fontSize: label.fontSize
+    property int fontSize: Theme.button
     property alias icon: icon.glyph
     property color ink: Theme.inkOn(color)
 
@@ -17,12 +17,12 @@ Box {
 
     HStack {
         spacing: 12
-        Icon { id: icon; name: "Icon"; active: glyph !== ""; width: label.fontSize + 10; color: button.ink }
+        Icon { id: icon; name: "Icon"; active: glyph !== ""; width: button.fontSize + 10; color: button.ink }
         Label {
             id: label
             name: button.name + "Text"
             maxWidth: button.width - button.height * 0.4 - (icon.active ? icon.width + 12 : 0)
-            fontSize: Theme.button; bold: true; wrap: false; color: button.ink
+            fontSize: button.fontSize; bold: true; wrap: false; color: button.ink
         }
     }
 }

@@ -1,0 +1,130 @@
+#include "course/review_popups.h"
+
+#include "core/app_const.h"
+#include "core/stored_values.h"
+#include "core/text.h"
+#include "platform/services.h"
+
+namespace velmora {
+namespace {
+
+const QString neverAgain = "1";
+const QString askLater = "0";
+
+QString mailLink(const QString& recipient, const QString& subject, const QString& body)
+{
+    return "mailto:" + recipient + "?subject=" + escapeForMail(subject) + "&body=" + escapeForMail(body);
+}
+
+} // namespace
+
+void ReviewPopup::answer(Node& button, std::function<void()> action)
+{
+    pressThen(button, [this, action = std::move(action)] {
+        if (!isPanelOpen(node()))
+            return; // another button was quicker
+        hidePanel(node());
+        action();
+    });
+}
+
+void WindowReviewPopup1Control::onCreate()
+{
+    EXPOSE(OnClick_OK);
+    EXPOSE(OnClick_Cancel);
+}
+
+void WindowReviewPopup1Control::OnClick_OK(Node& button)
+{
+    answer(button, [] { showPanel("WindowReviewPopup2"); });
+}
+
+void WindowReviewPopup1Control::OnClick_Cancel(Node& button)
+{
+    answer(button, [] { showPanel("WindowReviewPopup3"); });
+}
+
+void FavourPopup::onCreate()
+{
+    EXPOSE(OnClick_OK);
+    EXPOSE(OnClick_Later);
+    EXPOSE(OnClick_Cancel);
+}
+
+void FavourPopup::OnClick_OK(Node& button)
+{
+    answer(button, [this] {
+        CommonUtility::SetReviewPopup1(neverAgain);
+        openUrl(link());
+    });
+}
+
+void FavourPopup::OnClick_Later(Node& button)
+{
+    answer(button, [] { CommonUtility::SetReviewPopup1(askLater); });
+}
+
+void FavourPopup::OnClick_Cancel(Node& button)
+{
+    answer(button, [] { CommonUtility::SetReviewPopup1(neverAgain); });
+}
+
+QString WindowReviewPopup2Control::link() const
+{
+    return AppConst::storeReviewUrl();
+}
+
+QString WindowReviewPopup3Control::link() const
+{
+    const platform::Device& device = *platform::services().device;
+    const QString rule(33, '*');
+    const QStringList details{
+        rule,
+        "Device   : " + device.model(),
+        "OS       : " + device.systemDescription(),
+        "Ver      : " + device.applicationVersion(),
+        "Language : " + device.systemLanguage() + '\n',
+        rule + '\n',
+    };
+    return mailLink(AppConst::GetCSEMail(), tr("M004") + CommonUtility::GetUserName(), tr("M005") + details.join('\n'));
+}
+
+void WindowReviewPopup4Control::onCreate()
+{
+    EXPOSE(OnClick_Twitter);
+    EXPOSE(OnClick_Line);
+    EXPOSE(OnClick_Facebook);
+    EXPOSE(OnClick_Email);
+    EXPOSE(OnClick_Cancel);
+}
+
+void WindowReviewPopup4Control::OnClick_Twitter(Node& button)
+{
+    share(button, AppConst::twitterShareUrl());
+}
+
+void WindowReviewPopup4Control::OnClick_Line(Node& button)
+{
+    share(button, AppConst::lineShareUrl());
+}
+
+void WindowReviewPopup4Control::OnClick_Facebook(Node& button)
+{
+    share(button, AppConst::FACEBOOK_HOME_PAGE);
+}
+
+void WindowReviewPopup4Control::OnClick_Email(Node& button)
+{
+    share(button, mailLink({}, AppConst::GetShareMessageTitle(), AppConst::GetShareMessage()));
+}
+
+void WindowReviewPopup4Control::share(Node& button, const QString& link)
+{
+    answer(button, [link] {
+        CommonUtility::SetReviewPopup4(neverAgain);
+        if (!link.isEmpty())
+            openUrl(link);
+    });
+}
+
+} // namespace velmora

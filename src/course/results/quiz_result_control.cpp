@@ -1,0 +1,96 @@
+#include "course/results/quiz_result_control.h"
+
+#include "core/app_const.h"
+
+namespace velmora {
+namespace {
+
+/// The three bands of one kind of answer.
+struct Bands {
+    const char* resource; ///< what its pictures and sounds are called, before the band's number
+    int firstTextNumber;  ///< each band has three texts, numbered on from here
+    int secondFrom, thirdFrom;
+
+    int of(int count) const { return 1 + int(count >= secondFrom) + int(count >= thirdFrom); }
+};
+
+constexpr Bands rightBands{.resource = "success", .firstTextNumber = 16, .secondFrom = 4, .thirdFrom = 7};
+constexpr Bands wrongBands{.resource = "fail", .firstTextNumber = 25, .secondFrom = 3, .thirdFrom = 5};
+constexpr int textsPerBand = 3;
+
+quiz_result_control& popupFor(bool right)
+{
+    return sceneNode(right ? "QuizSuccessView" : "QuizFailView").get<quiz_result_control>();
+}
+
+} // namespace
+
+void quiz_result_control::showAnswer(bool right, bool firstAnswer)
+{
+    quiz_result_control& popup = popupFor(right);
+    popup.DisplayTime = AppConst::WIN_POPUP_TIME;
+    popup.IsDisplay = true;
+    popup.SetResultMessage(right, firstAnswer);
+    showPanel(popup.node());
+}
+
+void quiz_result_control::resetCounts()
+{
+    for (const bool right : {true, false}) {
+        quiz_result_control& popup = popupFor(right);
+        popup.SuccessCount = popup.FailCount = 0;
+    }
+}
+
+void quiz_result_control::onCreate()
+{
+    for (const char* handler :
+         {"OnClick_QuizSuccessClick", "OnClick_QuizFailClick", "OnClick_VoiceSuccessClick", "OnClick_VoiceFailClick"})
+        expose(handler, &quiz_result_control::dismiss);
+}
+
+void quiz_result_control::SetResultMessage(bool pSuccess, bool pISFirstAnswer)
+{
+    int& count = pSuccess ? SuccessCount : FailCount;
+    if (pISFirstAnswer)
+        ++count;
+
+    const Bands& bands = pSuccess ? rightBands : wrongBands;
+    const int band = bands.of(count);
+    for (int line = 0; line < textsPerBand; ++line) {
+        const int textNumber = bands.firstTextNumber + (band - 1) * textsPerBand + line;
+        for (Node* label : node().findAll(QString("Text%1").arg(line + 1)))
+            label->setText(tr(QString("M0%1").arg(textNumber)));
+    }
+    for (Node* picture : node().findAll("Image2"))
+        picture->setPicture(QString("quiz/%1%2").arg(bands.resource).arg(band));
+    for (Node* picture : node().findAll("Image3"))
+        picture->setPicture(QString("quiz/%1_icon%2").arg(bands.resource).arg(band));
+    m_audio.playQuizSound(QString("Sound/%1%2").arg(bands.resource).arg(band));
+}
+
+void quiz_result_control::SetFailResut(const QString& text)
+{
+    if (Node* label = node().find("VoiceCheckResult"))
+        label->setText(text);
+}
+
+void quiz_result_control::onUpdate(double frameTime)
+{
+    if (!IsDisplay)
+        return;
+    node().toFront();
+    DisplayTime -= frameTime;
+    if (DisplayTime < 0) {
+        dismiss();
+        node().toBack();
+    }
+}
+
+void quiz_result_control::dismiss()
+{
+    IsDisplay = false;
+    hidePanel(node());
+}
+
+} // namespace velmora

@@ -1,0 +1,4 @@
+import QtQuick
+import Velmora
+
+AnswerPopup { name: "QuizFailView"; tint: Theme.amberTint; ink: Theme.violet; tapHandler: "OnClick_QuizFailClick" }

@@ -1,0 +1,37 @@
+import QtQuick
+import Velmora
+
+Panel {
+    name: "QuizResultView"
+    components: ["quiz_result_view_control"]
+    color: Theme.sky; bottomColor: Theme.skyLow
+
+    component Star: Picture { components: ["RigidBody"]; source: "star"; width: 160; height: 160 }
+
+    Meadow { horizon: -560 }
+    Label { name: "Title"; posY: 840; width: 700; height: 90; fontSize: Theme.title; bold: true }
+    Card {
+        posY: 50; width: 1000; height: 720; radius: Theme.sheetRadius
+
+        Label { name: "Score"; posY: -10; width: 900; height: 200; fontSize: 140; bold: true; color: Theme.blue }
+        Label { name: "ResultText"; posY: -210; width: 860; height: 200; color: Theme.softInk }
+        Stripe { pin: Qt.AlignBottom; width: 1000 - 2 * Theme.sheetRadius }
+    }
+    Picture { source: "mascot-hello"; posY: 575; width: 420; height: 420 }
+    Node {
+        posY: 260
+
+        // What a fallen star leaves behind.
+        Repeater {
+            model: 5
+            Icon { required property int index; glyph: "star"; posX: (index - 2) * 190; width: 150; color: Theme.line }
+        }
+        Star { name: "Star1" }
+        Star { name: "Star2" }
+        Star { name: "Star3" }
+        Star { name: "Star4" }
+        Star { name: "Star5" }
+    }
+    Node { name: "Ground"; components: ["Collider"]; pivotY: 1; posY: -660; width: 2400; height: 300 }
+    Button { name: "btnClose"; textId: "Common_Next"; posY: -790; width: 880; release: "QuizResultPopup_Close" }
+}

@@ -1,0 +1,79 @@
+#include "drive/screen_reader.h"
+#include "gallery.h"
+#include "engine/physics.h"
+
+#include <QQuickWindow>
+
+namespace velmora::test {
+namespace {
+
+using Layout = Gallery;
+
+TEST_F(Layout, TheFrameIsCentredAndScaledOnAWideScreenWhileBarsBleed)
+{
+    open("--screen 1536x2048");
+    EXPECT_EQ(drive::shownRect(onScreen("Gallery")).toRect(), QRect(192, 0, 1152, 2048));
+    const QImage picture = driver().engine().window().grabWindow();
+    EXPECT_EQ(picture.size(), QSize(1536, 2048));
+    EXPECT_EQ(picture.pixelColor(1530, 10), Theme::blue);
+    EXPECT_EQ(picture.pixelColor(5, 1000), Theme::page);
+}
+
+TEST_F(Layout, ACardFollowsItsTextEvenWhileItsPanelIsHidden)
+{
+    open();
+    Node& card = sceneNode("Card");
+    const qreal before = card.height();
+    hidePanel("Gallery");
+    sceneNode("Prose").setText("one\ntwo\nthree");
+    card.layoutNow();
+    EXPECT_NEAR(card.height(), before + 2 * 44 * 1.4, 1);
+
+    sceneNode("Prose").setShown(false);
+    showPanel("Gallery");
+    driver().frame();
+    EXPECT_NEAR(card.height(), before - 44 * 1.4 - 24, 1);
+}
+
+TEST_F(Layout, TextShrinksBeforeItIsCutAndKoreanWrapsBetweenWords)
+{
+    open();
+    auto& label = sceneNode("Reward").get<Label>();
+    EXPECT_TRUE(label.isCut());
+    label.setText("Just too long");
+    EXPECT_FALSE(label.isCut());
+
+    auto& prose = sceneNode("Prose").get<Label>();
+    prose.setWidth(44 * 5);
+    EXPECT_EQ(prose.measure("만나서 반가워 고마워", 44).lineCount(), 3);
+}
+
+TEST_F(Layout, ABodyFallsOntoAColliderWhichHearsOfIt)
+{
+    open();
+    Node& star = sceneNode("Star");
+    sceneNode("Floor").get<engine::Collider>().onCollision([this](Node& other) { taps << other.name(); });
+    EXPECT_EQ(star.posY(), 400);
+    star.get<engine::RigidBody>().setKinematic(false);
+    run("wait 3");
+    EXPECT_NEAR(star.posY(), -600, 3);
+    EXPECT_EQ(taps, QStringList{"Star"});
+    EXPECT_EQ(driver().engine().physics().nodeAt({440, -590}), &star);
+    EXPECT_EQ(driver().engine().physics().nodeAt({440, 400}), nullptr);
+}
+
+TEST_F(Layout, Shots)
+{
+    open();
+    sceneNode("Bar").setWidth(700);
+    run("type Field 안녕 Xin chào \n tap CheckBox \n shot /tmp/l1.png \n tap Dropdown \n shot /tmp/l2.png \n back");
+    showInfo({"Thank you", "Your vote has been counted.\nLinh will be glad to see it."});
+    run("wait 0.1 \n shot /tmp/l3.png \n tap btnClose");
+    askYesNo(controllerOn("Card"), {"Unlock stage", "Open this stage with your coins?", false}, []{});
+    run("wait 0.1 \n shot /tmp/l4.png");
+    showLoading();
+    run("wait 0.1 \n shot /tmp/l5.png");
+}
+
+} // namespace
+} // namespace velmora::test

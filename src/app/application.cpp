@@ -34,6 +34,16 @@ bool hasGpu()
     return !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty();
 }
 
+/// A phone may end an app in the background without another word, and expects it to be silent there.
+class BackgroundKeeper : public engine::Component {
+    void onPause(bool paused) override
+    {
+        if (paused)
+            platform::services().preferences->flush();
+        platform::services().audio->setPaused(paused);
+    }
+};
+
 } // namespace
 
 Application::Application(const Options& options)
@@ -60,6 +70,7 @@ Application::Application(const Options& options)
                                                           .version = AppConst::APP_VERSION,
                                                           .productName = AppConst::PRODUCT_NAME,
                                                           .notifications = options.notifications});
+    m_engine->overlay().ensure<BackgroundKeeper>();
     m_engine->loadScene("1_lobby");
 }
 

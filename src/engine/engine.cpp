@@ -84,7 +84,7 @@ void Engine::deliverBackKey()
 {
     Node* cover = m_input->nodeAt(m_viewport->fromCanvas({}));
     const bool covered = cover && overlay().isAncestorOf(cover);
-    if (covered)
+    for (; covered && cover != &overlay(); cover = cover->parentNode())
         emit cover->dismissed();
     m_components.forEach([&](Component& component) {
         if (!covered || overlay().isAncestorOf(&component.node()))

@@ -8,7 +8,7 @@ namespace engine {
 /// brings the cursor, the clipboard and input methods.
 class InputField : public ValueWidget {
     Q_OBJECT
-    Q_PROPERTY(QQuickItem* editor MEMBER m_editor)
+    Q_PROPERTY(QQuickItem* editor MEMBER m_editor NOTIFY editorChanged)
     /// The handler that runs when the field loses the cursor.
     Q_PROPERTY(QString finished MEMBER m_finishedName)
 
@@ -19,6 +19,9 @@ public:
     QString text() override;
     void setText(const QString& text) override;
     QQuickItem& editor() const { return *m_editor; }
+
+signals:
+    void editorChanged();
 
 protected:
     void bindHandlers(const HandlerLookup& lookup) override;

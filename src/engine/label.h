@@ -13,7 +13,7 @@ class Label : public Node {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     /// The id of a fixed text, for whoever translates the scene.
-    Q_PROPERTY(QString textId MEMBER m_textId)
+    Q_PROPERTY(QString textId MEMBER m_textId NOTIFY textChanged)
     Q_PROPERTY(int fontSize MEMBER m_fontSize NOTIFY styleChanged)
     Q_PROPERTY(int minFontSize MEMBER m_minFontSize NOTIFY styleChanged)
     Q_PROPERTY(bool bold MEMBER m_bold NOTIFY styleChanged)

@@ -26,7 +26,7 @@ struct Drag {
 class Node : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QString name MEMBER m_name NOTIFY nameChanged)
-    Q_PROPERTY(QString tag MEMBER m_tag)
+    Q_PROPERTY(QString tag MEMBER m_tag NOTIFY setUpChanged)
     Q_PROPERTY(QStringList components MEMBER m_componentNames)
     /// Components that a shared piece brings along, whatever `components` its user names.
     Q_PROPERTY(QStringList builtIn MEMBER m_builtInNames)
@@ -40,16 +40,16 @@ class Node : public QQuickItem {
     /// Always as large as the parent.
     Q_PROPERTY(bool fill MEMBER m_fill NOTIFY placementChanged)
     /// Inside a stack: takes no slot and is placed like the child of any other node.
-    Q_PROPERTY(bool floating MEMBER m_floating)
+    Q_PROPERTY(bool floating MEMBER m_floating NOTIFY setUpChanged)
     Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
 
-    Q_PROPERTY(QString press MEMBER m_pressName)
-    Q_PROPERTY(QString release MEMBER m_releaseName)
+    Q_PROPERTY(QString press MEMBER m_pressName NOTIFY setUpChanged)
+    Q_PROPERTY(QString release MEMBER m_releaseName NOTIFY setUpChanged)
     /// Takes touches even without a handler, so that nothing behind it gets them.
-    Q_PROPERTY(bool blocksTouch MEMBER m_blocksTouch)
+    Q_PROPERTY(bool blocksTouch MEMBER m_blocksTouch NOTIFY setUpChanged)
     /// Takes taps without a handler; for shared pieces that react to `tapped`.
-    Q_PROPERTY(bool tappable MEMBER m_tappable)
+    Q_PROPERTY(bool tappable MEMBER m_tappable NOTIFY setUpChanged)
     Q_PROPERTY(bool interactable READ isInteractable WRITE setInteractable NOTIFY interactableChanged)
     Q_PROPERTY(bool pressed READ isPressed NOTIFY pressedChanged)
 
@@ -182,6 +182,7 @@ public:
 
 signals:
     void nameChanged();
+    void setUpChanged();
     void moved();
     void placementChanged();
     void activeChanged();

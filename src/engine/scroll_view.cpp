@@ -48,6 +48,9 @@ void ScrollView::fitContent()
     m_flickable->setContentWidth(m_horizontal ? std::max(width(), m_content->width()) : width());
     m_flickable->setContentHeight(m_vertical ? std::max(height(), m_content->height()) : height());
     emit m_content->placementChanged();
+    // A scrollbar that resizes itself in answer to `scrolled` comes back here.
+    if (std::exchange(m_fitted, {size(), range()}) == std::pair(size(), range()))
+        return;
     if (!m_flickable->isMoving())
         scrollTo({m_flickable->contentX(), m_flickable->contentY()});
     // A scrollbar is a child too, so its answer to this signal leads back here.

@@ -49,6 +49,7 @@ private:
 
     QQuickFlickable* m_flickable;
     QPointer<Node> m_content;
+    std::pair<QSizeF, QSizeF> m_fitted; // size and range
     bool m_horizontal = false, m_vertical = true;
 };
 

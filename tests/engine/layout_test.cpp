@@ -1,6 +1,6 @@
 #include "drive/screen_reader.h"
-#include "gallery.h"
 #include "engine/physics.h"
+#include "gallery.h"
 
 #include <QQuickWindow>
 
@@ -60,19 +60,6 @@ TEST_F(Layout, ABodyFallsOntoAColliderWhichHearsOfIt)
     EXPECT_EQ(taps, QStringList{"Star"});
     EXPECT_EQ(driver().engine().physics().nodeAt({440, -590}), &star);
     EXPECT_EQ(driver().engine().physics().nodeAt({440, 400}), nullptr);
-}
-
-TEST_F(Layout, Shots)
-{
-    open();
-    sceneNode("Bar").setWidth(700);
-    run("type Field 안녕 Xin chào \n tap CheckBox \n shot /tmp/l1.png \n tap Dropdown \n shot /tmp/l2.png \n back");
-    showInfo({"Thank you", "Your vote has been counted.\nLinh will be glad to see it."});
-    run("wait 0.1 \n shot /tmp/l3.png \n tap btnClose");
-    askYesNo(controllerOn("Card"), {"Unlock stage", "Open this stage with your coins?", false}, []{});
-    run("wait 0.1 \n shot /tmp/l4.png");
-    showLoading();
-    run("wait 0.1 \n shot /tmp/l5.png");
 }
 
 } // namespace

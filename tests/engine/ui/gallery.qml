@@ -43,5 +43,4 @@ Scene {
         Picture { name: "Star"; source: "star"; components: ["RigidBody"]; posX: 440; posY: 400; width: 100; height: 100 }
         Node { name: "Floor"; components: ["Collider"]; posY: -700; width: 1080; height: 100 }
     }
-    BottomMenu {}
 }

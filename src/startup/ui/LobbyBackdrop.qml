@@ -22,17 +22,9 @@ Panel {
         Picture { source: "scenery-cloud"; posX: -385; posY: 650; width: 200; height: 112 }
         Picture { source: "scenery-cloud"; posX: 420; posY: 715; width: 150; height: 84 }
         Picture { source: "scenery-cloud"; posX: 240; posY: 1110; width: 230; height: 130 }
-        // Copies carry the hills on to the edges of a wide screen.
-        Repeater {
-            model: [-1, 0, 1]
-
-            Picture {
-                required property int modelData
-
-                source: "scenery-day"
-                posX: modelData * 1079; posY: scenery.sheetTop + 160; width: 1080; height: 440
-                active: modelData === 0 || Viewport.width > 1080
-            }
+        Picture {
+            source: "scenery-day"
+            pivotY: 0; posY: scenery.sheetTop - 60; width: Viewport.width; height: width * 440 / 1080
         }
         Box {
             name: "BackImage"

@@ -1,0 +1,45 @@
+#include "core/language_text.h"
+#include "core/ui_language_control.h"
+
+#include "core/core_test.h"
+
+using namespace velmora;
+
+using Texts = test::CoreTest;
+
+TEST_F(Texts, ComeFromTheDownloadedFileUnlessItIsUnsound)
+{
+    const QByteArray entry = R"(<data id="083">new <b>text</b></data>)";
+    const std::pair<QByteArray, QString> cases[] = {
+        {"<a><group>" + entry + "</group></a>", "new text"},
+        {"\xEF\xBB\xBF<a>" + entry + "</a>", "new text"},
+        {"", "Mentor"},
+        {"<a>" + entry, "Mentor"},
+        {"<a>" + entry + entry + "</a>", "Mentor"},
+        {"<a>" + entry + "<data>no id</data></a>", "Mentor"},
+        {"<html>Sign in to this Wi-Fi</html>", "Mentor"},
+    };
+    for (const auto& [file, text] : cases) {
+        writeCacheFile("language/ENGXmlFile.xml", file);
+        LanguageText::unload();
+        LanguageText::SetLanguage();
+        EXPECT_EQ(LanguageText::GetDisplayText("083"), text) << file.constData();
+    }
+}
+
+TEST_F(Texts, APanelIsTranslatedOnceTheyAreLoaded)
+{
+    writeCacheFile("language/ENGXmlFile.xml", R"(<a><data id="Panel_Title">translated</data></a>)");
+    Node& panel = add<ui_language_control>().node();
+    panel.setName("Panel");
+    for (const char* name : {"Title", "Other"}) {
+        auto* label = new Label(&panel);
+        label->setName(name);
+        label->setText("own");
+    }
+    wait(0.1);
+    LanguageText::SetLanguage();
+    wait(0.1);
+    EXPECT_EQ(panel.child("Title").text(), "translated");
+    EXPECT_EQ(panel.child("Other").text(), "own");
+}

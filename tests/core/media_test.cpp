@@ -1,0 +1,155 @@
+#include "core/app_const.h"
+#include "core/common_utility.h"
+#include "platform/clip.h"
+
+#include "core/core_test.h"
+
+#include <QBuffer>
+#include <QImage>
+
+using namespace velmora;
+using namespace velmora::CommonUtility;
+
+namespace {
+
+QByteArray png(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QBuffer buffer;
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+QByteArray wav(int seconds)
+{
+    return platform::encodeWav({.samples = std::vector<float>(8000 * seconds), .rate = 8000});
+}
+
+class Media : public test::CoreTest {
+protected:
+    Picture& newPicture(Node& parent)
+    {
+        auto* picture = new Picture(&parent);
+        picture->setName("Icon");
+        return *picture;
+    }
+};
+
+} // namespace
+
+TEST_F(Media, NamesFromTheServerStayInsideTheCacheFolder)
+{
+    const QString folder = platform::services().folders->cache();
+    EXPECT_EQ(cachePath("image/a..b.png"), folder + "/image/a..b.png");
+    EXPECT_EQ(cachePath(folder + "/audio/mine.wav"), folder + "/audio/mine.wav");
+
+    const QString outside = writeCacheFile("../short.png", "x");
+    for (const QString& name : {QString("../short.png"), QString("a/../../short.png"), outside, folder + "2/a.png",
+                                QString(":/config/common.json"), QString("."), QString()}) {
+        EXPECT_EQ(cachePath(name), "") << qPrintable(name);
+        owner().start(PhotoImageDownload(name, 1, 1, {}));
+        owner().start(AudioSourceDownload(name, {}));
+        owner().start(MyVoiceDownloadSpeack(name, {}));
+    }
+    wait(0.2);
+    EXPECT_TRUE(QFile::exists(outside));
+    EXPECT_TRUE(http().urls().isEmpty());
+}
+
+TEST_F(Media, APictureIsFetchedOnceAndSizedAsAsked)
+{
+    http().answer("/content/a.png", png(1000, 600));
+    writeCacheFile("a.png", QByteArray(1023, 'x'));
+    Picture& picture = newPicture(owner().node());
+    const std::tuple<bool, bool, QSizeF> cases[] = {
+        {false, true, {300, 300}}, {true, true, {500, 300}}, {true, false, {300, 180}}};
+    for (const auto& [original, byHeight, size] : cases) {
+        owner().start(PhotoImageDownload("a.png", 300, 300, picture, original, byHeight));
+        wait(0.1);
+        EXPECT_EQ(picture.size(), size);
+        EXPECT_EQ(picture.picture(), cachePath("a.png"));
+    }
+    owner().start(PhotoImageDownload("Character/crown.png", 10, 10, picture));
+    EXPECT_EQ(picture.picture(), "Character/crown");
+    EXPECT_EQ(http().urls().size(), 1);
+}
+
+TEST_F(Media, AFailedPictureLeavesThePlaceholderAndNothingInTheCache)
+{
+    http().answer("/content/portal.png", QByteArray(2000, '<'));
+    for (const char* name : {"missing.png", "portal.png"}) {
+        Picture& picture = newPicture(owner().node());
+        bool calledBack = false;
+        owner().start(PhotoImageDownload(name, 10, 10, picture, true, true, [&] { calledBack = true; }));
+        wait(0.1);
+        EXPECT_TRUE(calledBack);
+        EXPECT_EQ(picture.picture(), "Character/downloading");
+        EXPECT_FALSE(QFile::exists(cachePath(name)));
+    }
+}
+
+TEST_F(Media, AButtonIsBusyForAsLongAsItsVoiceIsWaitedFor)
+{
+    http().answer("/content/teacher.wav", wav(1));
+    const QString recording = writeCacheFile("mine.wav", wav(8));
+    Node& button = owner().node();
+    const Picture& icon = newPicture(button);
+
+    const auto secondsBusy = [&](Task voice) {
+        const double began = engine::uptime();
+        owner().start(std::move(voice));
+        for (; !button.isInteractable() && engine::uptime() < began + 20; wait(0.05))
+            EXPECT_EQ(icon.picture(), "Character/voiceplaying");
+        EXPECT_EQ(icon.picture(), "");
+        EXPECT_EQ(icon.rotation(), 0);
+        return engine::uptime() - began;
+    };
+    EXPECT_NEAR(secondsBusy(AudioSourceDownload("teacher.wav", {}, button)), 1.1, 0.15);
+    EXPECT_GT(secondsBusy(AudioSourceDownload("teacher.wav", {}, button, {}, "Slow")), 1.3);
+    EXPECT_NEAR(secondsBusy(AudioSourceDownload(recording, {}, button)), 8.1, 0.15);
+    EXPECT_NEAR(secondsBusy(MyVoiceDownloadSpeack(recording, {}, button)), 5, 0.15);
+    EXPECT_LT(secondsBusy(AudioSourceDownload("missing.mp3", {}, button)), 0.25);
+    EXPECT_EQ(secondsBusy(MyVoiceDownloadSpeack(cachePath("missing.wav"), {}, button)), 0);
+}
+
+TEST_F(Media, CleaningTakesOldPicturesAndMp3FilesOnly)
+{
+    const auto age = [this](const char* name, int days) {
+        QFile file(writeCacheFile(name, "x"));
+        return file.open(QIODevice::Append) &&
+               file.setFileTime(engine::now().addDays(-days), QFile::FileModificationTime);
+    };
+    ASSERT_TRUE(age("a/old.png", 31) && age("a/young.mp3", 29) && age("a/old.wav", 31) && age("a/old.xml", 31));
+    const auto left = [] { return QDir(cachePath("a")).entryList(QDir::Files).join(' '); };
+    CacheFileClean();
+    EXPECT_EQ(left(), "old.wav old.xml young.mp3");
+    CacheFileAllClean();
+    EXPECT_EQ(left(), "old.xml");
+}
+
+TEST_F(Media, TheMedalShowsTheBestRank)
+{
+    AppConst::TOTAL_STATGE_COUNT = 50;
+    const std::tuple<int, int, QString> cases[] = {
+        {2, 0, "Character/Medal2"}, {4, 0, "Character/Pride"}, {30, 49, "Character/Pride"}, {31, 0, ""}, {0, 0, ""},
+        {31, 50, "Character/crown"}};
+    for (const auto& [rank, stages, shown] : cases) {
+        Picture& medal = newPicture(owner().node());
+        SetUserProfileMdal(medal, 40, rank, 99, stages);
+        EXPECT_EQ(medal.picture(), shown);
+        EXPECT_EQ(medal.isShown(), !shown.isEmpty());
+    }
+}
+
+TEST_F(Media, TheMusicObeysItsSettingAndIsNotRestarted)
+{
+    SetBGMOff("Y");
+    MainSound::MainSound_Play();
+    EXPECT_EQ(events("sound").size(), 0);
+    SetBGMOff("N");
+    MainSound::MainSound_Play();
+    wait(1);
+    MainSound::MainSound_Play();
+    EXPECT_EQ(events("sound").size(), 1);
+}

@@ -1,0 +1,56 @@
+#include "core/enc.h"
+#include "core/stored_values.h"
+
+#include "core/core_test.h"
+
+using namespace velmora;
+using namespace velmora::CommonUtility;
+
+using StoredValues = test::CoreTest;
+
+// Made with `openssl kdf ... PBKDF2` and `openssl enc -aes-256-cbc -a`.
+TEST(Cipher, MatchesOpenSsl)
+{
+    const QString vectors[][2] = {
+        {"", "/+sXow/pM2FDA6YFqKWHWg=="},
+        {"user_seq", "O3DH/qBzcLUZ093ba/Bl4w=="},
+        {"0123456789abcdef", "dhK36+hjzDOSZy31JtuQnI1r5sOibe0s/QoytE48Dcs="},
+        {"한국어 ベルモラ", "d9d48nATuvhigrUhXrL5mRoDdxBQrfk5Lx7jS/4crjI="},
+    };
+    for (const auto& [clear, cipher] : vectors) {
+        EXPECT_EQ(Enc::EncryptString(clear), cipher);
+        EXPECT_EQ(Enc::DecryptString(cipher), clear);
+    }
+}
+
+TEST_F(StoredValues, IdentityIsEncipheredAndTheDeviceKeyIsNot)
+{
+    SetUserSeq("12");
+    SetUserGameKey("key");
+    EXPECT_EQ(GetUserSeq(), 12);
+    EXPECT_EQ(platform::services().preferences->value("user_seq"), "");
+    EXPECT_EQ(platform::services().preferences->value(Enc::EncryptString("user_seq")), Enc::EncryptString("12"));
+    EXPECT_EQ(platform::services().preferences->value("user_key"), "key");
+}
+
+TEST_F(StoredValues, UnreadableEntriesGiveTheDefault)
+{
+    const QString damaged[] = {
+        "", "not base64!", "AAAA", "AAAAAAAAAAAAAAAAAAAAAA==", Enc::EncryptString(""), Enc::EncryptString("seven")};
+    for (const QString& stored : damaged) {
+        platform::services().preferences->setValue(Enc::EncryptString("user_profile"), stored);
+        EXPECT_EQ(GetUserProfile(), 1) << qPrintable(stored);
+    }
+    EXPECT_EQ(GetUserTotalCoin(), "0");
+}
+
+TEST_F(StoredValues, HistoryMatchesWholeIdsAndHoldsEachOnce)
+{
+    using namespace ClientOperationHistory;
+    for (const char* id : {"17", "70", "17", ""})
+        OperationAdd("board", id);
+    EXPECT_EQ(platform::services().preferences->value("board"), "|17|70");
+    EXPECT_TRUE(IsOperation("board", "70"));
+    EXPECT_FALSE(IsOperation("board", "7"));
+    EXPECT_FALSE(IsOperation("reply", "70"));
+}

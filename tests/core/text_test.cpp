@@ -1,0 +1,53 @@
+#include "core/dates.h"
+#include "core/text.h"
+#include "engine/clock.h"
+
+#include "support/printers.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using namespace velmora::CommonUtility;
+
+TEST(Text, PreparesServerTextForAQuiz)
+{
+    EXPECT_EQ(InsertZeroWidthSpace(R"(사과（sagwa）\r\napple)"), "사과\n(sagwa)\napple");
+    EXPECT_EQ(CountOf(R"(aaa\n\n)", {"aa", "\\n", ""}), 3);
+}
+
+TEST(Text, EscapesForLinksAndGroupsDigits)
+{
+    EXPECT_EQ(escapeForQuery("a b+c&가"), "a+b%2Bc%26%EA%B0%80");
+    EXPECT_EQ(escapeForMail("a b\n"), "a%20b%0A");
+    EXPECT_EQ(groupDigits(1234566.6).replace(QRegularExpression("\\D"), ","), "1,234,567");
+    EXPECT_EQ(groupDigits(qQNaN()), "0");
+    EXPECT_TRUE(QRegularExpression("^[A-Za-z]{6}\\d\\d$").match(RandomNickName()).hasMatch());
+}
+
+TEST(Dates, TellsHowOldAServerDateIs)
+{
+    const engine::VirtualClock clock(QDateTime({2026, 1, 10}, {12, 0}));
+    const engine::ScopedClock installed(clock);
+    const struct {
+        const char* date;
+        QString age;
+        bool isNew;
+    } cases[] = {
+        {"2026/01/09 11:00:00", "1 日前", false},
+        {"2026-01-09 12:00:00", "1 日前", false},
+        {"2026-01-09T12:00:01.5", "23 時間前", true},
+        {"2026/1/10 10:30", "1 時間前", true},
+        {"20260110115800", "2 分前", true},
+        {"2026/01/10 11:59:30", "たった今", true},
+        {"2026/02/01", "たった今", true},
+        {"20260101", "9 日前", false},
+        {"2026/02/30", "", false},
+        {"2026/01/10 25:00", "", false},
+        {"soon", "", false},
+        {"", "", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetMakeTime(c.date), c.age) << c.date;
+        EXPECT_EQ(IsNew(c.date), c.isNew) << c.date;
+    }
+}

@@ -1,0 +1,145 @@
+#include "core/cache_folder.h"
+#include "core/language_text.h"
+#include "core/stored_values.h"
+#include "startup/google_auth_bridge.h"
+#include "support/app_test.h"
+
+using namespace velmora;
+using namespace velmora::CommonUtility;
+using testing::MatchesRegex;
+
+namespace {
+
+class Lobby : public test::AppTest {
+protected:
+    /// A device that has the account 12 and has not reached the server yet.
+    void launchWithAccount()
+    {
+        launch("--server http://127.0.0.1:1");
+        SetUserSeq("12");
+        SetUserGameKey("key-12");
+        http().answer("/app/get/info", R"({"result":"OK","data":[{"version":"2.2.0"}]})");
+    }
+
+    void link(const QByteArray& answer)
+    {
+        enter("1_lobby");
+        http().answer("/user/firebase/auth", answer);
+        sceneNode("GoogleAuthBridge").get<GoogleAuthBridge>().FirebaseAutheUpdate("identity", "4");
+        run("wait 1");
+    }
+};
+
+} // namespace
+
+TEST_F(Lobby, ANewDeviceRegistersAndLoadsItsUser)
+{
+    launch("--os ios --set quiet=Y");
+    run("wait 1 \n tap BtnGuestSignIn \n wait 0.5 \n tap btnAgree \n wait 1 \n expect scene 5_main");
+
+    EXPECT_THAT(http().sent("/user/register/device_store").at(0).toJson().toStdString(),
+                MatchesRegex(R"(\{"user_key":"[-0-9a-f]{36}","store":"IOS","user_name":"[A-Za-z0-9]{8}"\})"));
+    EXPECT_EQ(http().sent("/user/auth/info").at(0).toJson(),
+              QString(R"({"user_seq":"%1","user_key":"%2"})").arg(GetUserSeq()).arg(GetUserGameKey()));
+    EXPECT_EQ(GetNewUser(), "Y");
+    EXPECT_EQ(events("analytics").count("login"), 2);
+
+    enter("1_lobby");
+    run("expect hidden BtnGuestSignIn \n tap btnStart \n wait 1 \n expect scene 5_main");
+    EXPECT_EQ(GetNewUser(), "N");
+    EXPECT_EQ(http().sent("/user/register/device_store").size(), 1U);
+}
+
+TEST_F(Lobby, TheApplicationInformationDecidesHowFarTheRoadGoes)
+{
+    launchWithAccount();
+    const struct {
+        QByteArray fields;
+        QString onScreen, reviewFlag;
+    } cases[] = {
+        {R"("version":"2.2.0")", "btnStart", "N"},
+        {R"("version":"2.1.10","force_update_yn":"Y")", "btnStart", "Y"},
+        {R"("version":"2.10")", "btnStart btnVersionUp btnAfterVersionUp", "N"},
+        {R"("version":"3","force_update_yn":"Y")", "btnVersionUp", ""},
+        {R"("version":"2.2.0","maintenance_yn":"Y")", "btnQuit", "N"},
+        {R"("version":"","maintenance_yn":"Y")", "btnStart", ""},
+    };
+    for (const auto& c : cases) {
+        SetReviewVresion("");
+        http().answer("/app/get/info", R"({"result":"OK","data":[{)" + c.fields + "}]}");
+        enter("1_lobby");
+        QStringList buttons{"btnStart", "btnVersionUp", "btnAfterVersionUp", "btnQuit"};
+        buttons.removeIf([this](const QString& name) { return !shown(name); });
+        EXPECT_EQ(buttons.join(' '), c.onScreen) << c.fields.constData();
+        EXPECT_EQ(GetReviewVresion(), c.reviewFlag) << c.fields.constData();
+    }
+}
+
+TEST_F(Lobby, AFailedLanguageDownloadKeepsTheGoodFile)
+{
+    launchWithAccount();
+    LanguageText::unload();
+    test::writeFile(cachePath("language/ENGXmlFile.xml"), R"(<a><data id="Lobby_Start">Go on</data></a>)");
+    run("wait 1 \n expect text btnStart Go on");
+}
+
+TEST_F(Lobby, OnlyTheServersOwnWordWipesTheAccount)
+{
+    launchWithAccount();
+    const std::tuple<QByteArray, int> failures[] = {
+        {"<html>Sign in to this Wi-Fi</html>", 200}, {R"({"data":[{"user_na)", 200}, {R"({"data":[]})", 503}, {"", 0}};
+    run("wait 1");
+    for (const auto& [body, status] : failures) {
+        http().answer("/user/auth/info", body, status);
+        run("tap btnStart \n wait 1 \n expect scene 9_error \n tap btnReload \n wait 1");
+        EXPECT_EQ(GetUserGameKey(), "key-12");
+    }
+
+    http().answer("/user/auth/info", R"({"result":"OK","data":[]})");
+    run("tap btnStart \n wait 1 \n expect shown BtnGuestSignIn");
+    EXPECT_EQ(GetUserGameKey(), "");
+    EXPECT_EQ(GetUserSeq(), 0);
+}
+
+TEST_F(Lobby, ARefusedRegistrationStoresNoAccount)
+{
+    launch();
+    for (const char* answer : {R"({"result":"-1"})", R"({"result":"OK","data":{}})"}) {
+        http().answer("/user/register/device_store", answer);
+        enter("1_lobby");
+        run("tap BtnGuestSignIn \n wait 0.5 \n tap btnAgree \n wait 1 \n expect scene 9_error");
+        EXPECT_EQ(GetUserGameKey(), "");
+    }
+}
+
+TEST_F(Lobby, ALinkAdoptsAnotherAccountOnlyWhenTheAnswerNamesOne)
+{
+    launchWithAccount();
+    SetBGMOff("Y");
+    for (const char* answer : {"<html>", R"({"result":"OK","data":{}})", R"({"result":"OK","data":{"user_seq":"40"}})",
+                               R"({"result":"-1","data":{"user_seq":"40","user_key":"key-40"}})"}) {
+        link(answer);
+        EXPECT_EQ(GetUserGameKey() + GetFirebaseUserId(), "key-12") << answer;
+        EXPECT_FALSE(shown("LoadingView"));
+    }
+
+    link(R"({"result":"OK","data":{"user_seq":"12","user_key":"other"}})");
+    EXPECT_EQ(GetUserGameKey() + GetBGMOff() + GetFirebaseUserId() + GetFirebaseSnsCode(), "key-12Yidentity4");
+
+    link(R"({"result":"OK","data":{"user_seq":"40","user_key":"key-40"}})");
+    EXPECT_EQ(GetUserGameKey() + GetBGMOff(), "key-40");
+    EXPECT_EQ(GetUserSeq(), 40);
+}
+
+TEST_F(Lobby, TheSignInPopUpLinksWithoutTheTerms)
+{
+    signIn();
+    const int user = GetUserSeq();
+    enter("9_error"); // any scene but the lobby
+    instantiate("WindowSSOLoginPopUp", *driver().engine().scene()).setPos(0, 0);
+    run("wait 0.1 \n tap BtnGoogleSignIn \n wait 0.5 \n expect hidden WindowSSOLoginPopUp");
+    run("type AccountName mina \n tap btnAccountOk \n wait 1 \n expect scene 1_lobby");
+    EXPECT_EQ(GetUserSeq(), user);
+    EXPECT_EQ(GetFirebaseSnsCode(), "1");
+    EXPECT_FALSE(http().sent("/user/firebase/auth").at(0).has("user_name"));
+}

@@ -13,9 +13,12 @@ using Input = Gallery;
 TEST_F(Input, ADragScrollsInsteadOfTappingAndHiddenOrCoveredNodesTakeNoTaps)
 {
     open();
-    run("tap Row#2 \n swipe left Row \n swipe up List \n wait 3");
+    run("tap Row#2 \n swipe left Row \n swipe up List");
+    const qreal atRelease = onScreen("List").get<ScrollView>().passedShare();
+    run("wait 3");
     EXPECT_EQ(taps, QStringList{"2"});
-    EXPECT_GT(text("Row").toInt(), 2) << "the list coasted on";
+    EXPECT_GT(atRelease, 0);
+    EXPECT_GT(onScreen("List").get<ScrollView>().passedShare(), atRelease) << "the list coasted on";
 
     showInfo({"Title", "Message"});
     EXPECT_THROW(run("tap Row"), drive::Failure);

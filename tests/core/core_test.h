@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/language_text.h"
 #include "platform/services.h"
 #include "support/app_test.h"
 
@@ -13,7 +12,6 @@ protected:
     {
         launch("--server http://127.0.0.1:1");
         loadScene({});
-        LanguageText::unload();
     }
 
     /// A component on a new node that belongs to no scene.

@@ -1,5 +1,4 @@
 #include "core/cache_folder.h"
-#include "core/language_text.h"
 #include "core/stored_values.h"
 #include "startup/google_auth_bridge.h"
 #include "support/app_test.h"
@@ -78,7 +77,6 @@ TEST_F(Lobby, TheApplicationInformationDecidesHowFarTheRoadGoes)
 TEST_F(Lobby, AFailedLanguageDownloadKeepsTheGoodFile)
 {
     launchWithAccount();
-    LanguageText::unload();
     test::writeFile(cachePath("language/ENGXmlFile.xml"), R"(<a><data id="Lobby_Start">Go on</data></a>)");
     run("wait 1 \n expect text btnStart Go on");
 }

@@ -1,5 +1,6 @@
 #include "support/app_test.h"
 
+#include "core/language_text.h"
 #include "core/stored_values.h"
 #include "drive/failure.h"
 #include "drive/screen_reader.h"
@@ -10,6 +11,7 @@ namespace velmora::test {
 void AppTest::launch(const QString& options)
 {
     m_driver.reset();
+    LanguageText::unload();
     m_driver = std::make_unique<drive::Driver>(QProcess::splitCommand(options));
     const auto scripted = std::make_shared<ScriptedHttp>(platform::services().http);
     platform::services().http = scripted;

@@ -1,0 +1,98 @@
+#include "mypage/profile/nick_name_control.h"
+
+#include "core/app_const.h"
+#include "core/server.h"
+#include "core/stored_values.h"
+#include "mypage/profile/user_profile_setup.h"
+#include "widgets/banner.h"
+
+namespace velmora {
+namespace {
+
+constexpr int shortestName = 4, longestName = 10, longestIntro = 100, longestBadge = 8;
+constexpr QColor lockedField(225, 225, 225);
+
+/// Blanks at either end do not count, though they are saved.
+bool hasLength(const QString& text, int least, int most)
+{
+    const qsizetype length = text.trimmed().size();
+    return least <= length && length <= most;
+}
+
+} // namespace
+
+void nick_name_control::onCreate()
+{
+    EXPOSE(onClick_Register);
+    EXPOSE(onClick_btnBack);
+    EXPOSE(OnValueChanged);
+    EXPOSE(OnEndEdit);
+}
+
+void nick_name_control::onStart()
+{
+    fitToScreen(node(), {{.names = {"HeaderbackImage", "Form"}, .up = 1}, {.names = {"btnSave"}, .up = -1}});
+
+    node("InputNickName").setText(CommonUtility::GetUserName());
+    node("InputIntro").setText(CommonUtility::GetUserIntro());
+
+    const bool hasBadge = AppConst::BADGE_HAVE_YN == "Y";
+    Node& badge = node("InputBadgeText");
+    badge.setText(hasBadge ? AppConst::BADGE_TEXT : QString());
+    badge.setInteractable(hasBadge);
+    badge.setColor(hasBadge ? Theme::white : lockedField);
+}
+
+nick_name_control::Entries nick_name_control::entries() const
+{
+    const auto read = [this](const QString& field) { return node(field).text().replace(u'"', u'”'); };
+    return {read("InputNickName"), read("InputIntro"), read("InputBadgeText")};
+}
+
+void nick_name_control::onClick_Register(Node& button)
+{
+    playPress(button);
+    const Entries typed = entries();
+    if (!hasLength(typed.name, shortestName, longestName))
+        showInfo({tr("028"), tr("E006")});
+    else if (!hasLength(typed.intro, 0, longestIntro))
+        showInfo({tr("079"), tr("E022")});
+    else if (!hasLength(typed.badge, 0, longestBadge))
+        showInfo({tr("082"), tr("E023")});
+    else
+        askYesNo(*this, {.title = tr("028"), .message = tr("Q006"), .picture = false}, [this] { User_Register(); });
+}
+
+void nick_name_control::User_Register()
+{
+    // The learner may type on while the request is out; what is kept must be what the server has.
+    const Entries sent = entries();
+    Body body;
+    body.userNumber().text("user_name", sent.name).text("user_intro", sent.intro).text("badge_text", sent.badge);
+    body.number("user_profile", CommonUtility::GetUserProfile()).signedIn();
+    request(*this, "/v3/user/udpate/info", body, [this, sent](const Answer& answer) {
+        if (answer.result() == "OK")
+            adopt(sent);
+        else if (answer.result() == "-1")
+            showInfo({tr("028"), tr("E007")});
+    });
+}
+
+void nick_name_control::adopt(const Entries& saved)
+{
+    CommonUtility::SetUserName(saved.name);
+    CommonUtility::SetUserIntro(saved.intro);
+    AppConst::BADGE_TEXT = saved.badge;
+
+    if (Node* profile = findSceneNode("UserProfileView"))
+        profile->get<user_profile_setup>().SetUserProfileIntrChange(saved.intro);
+    after(pressDelay, [this] { hidePanel(node()); });
+}
+
+void nick_name_control::onClick_btnBack(Node& button)
+{
+    showBanner();
+    pressThen(button, [this] { hidePanel(node()); });
+}
+
+} // namespace velmora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/log.h"
+#include "widgets/controller.h"
+
+namespace velmora {
+
+/// The editor "NickNameEditView" of the learner's nickname, introduction and badge. It fits itself to the screen,
+/// saves and redraws by itself, and answers nobody. Its fields are filled once, so unsaved text survives a close.
+class nick_name_control : public Controller {
+    struct Entries {
+        QString name, intro, badge;
+    };
+
+    void onCreate() override;
+    void onStart() override;
+
+    Entries entries() const;
+    void onClick_Register(Node& button);
+    void User_Register();
+    void adopt(const Entries& saved);
+    void onClick_btnBack(Node& button);
+
+    void OnValueChanged() { logDebug("OnValueChanged"); }
+    void OnEndEdit() { logDebug("OnEndEdit"); }
+};
+
+} // namespace velmora

@@ -1,0 +1,98 @@
+#include "mypage/profile/user_profile_setup.h"
+
+#include "core/app_const.h"
+#include "core/server.h"
+#include "core/stored_values.h"
+#include "widgets/avatar.h"
+
+namespace velmora {
+namespace {
+
+// The picture makes room for the badge below it.
+constexpr qreal pictureY = 500, pictureYOverBadge = 600;
+
+bool isMine(const Row& profile)
+{
+    return profile.text("user_seq") == QString::number(CommonUtility::GetUserSeq());
+}
+
+} // namespace
+
+void user_profile_setup::onCreate()
+{
+    EXPOSE(onClick_btnBack);
+    EXPOSE(OnClick_ProfileEdit);
+}
+
+void user_profile_setup::SetUserProfile(const QString& p_user_seq)
+{
+    if (p_user_seq == LoadedUserSeq)
+        return GetDataRetreive();
+    requestInBackground(*this, "/user/get/profile", Body().text("user_seq", p_user_seq).signedIn(),
+                        [this, p_user_seq](const Answer& answer) {
+                            m_profile = answer.rows().empty() ? Row() : answer.rows().back();
+                            LoadedUserSeq = p_user_seq;
+                            GetDataRetreive();
+                        });
+}
+
+void user_profile_setup::SetUserProfileIntrChange(const QString& p_user_intro)
+{
+    // The editor also opens by itself, when the profile last shown may be somebody else's.
+    if (!isMine(m_profile))
+        return;
+    node("UserIntro").setText(p_user_intro);
+    m_profile.set("user_intro", p_user_intro);
+}
+
+void user_profile_setup::GetDataRetreive()
+{
+    SetUserProfileInit();
+    if (!m_profile.isEmpty())
+        fill(m_profile);
+    placePanel(node());
+}
+
+void user_profile_setup::SetUserProfileInit()
+{
+    node("ProfileImageIcon").setPicture({});
+    for (const char* name : {"UserMedalImage", "BadgeImage", "btnNickNameEdit"})
+        node(name).setShown(false);
+    for (const char* name : {"NickName", "LevelStatus", "ContinueCount", "SpeackingCount", "CardAmount", "UserIntro"})
+        node(name).setText({});
+}
+
+void user_profile_setup::fill(const Row& profile)
+{
+    const Learner learner = Learner::of(profile);
+    showAvatar(node("ProfileImage"), learner);
+    showBadge(node("BadgeImage"), learner);
+    node("ProfileImage").setPosY(learner.hasBadge ? pictureYOverBadge : pictureY);
+    node("NickName").setText(learner.name);
+
+    const QString intro = profile.text("user_intro");
+    node("UserIntro").setText(intro.isEmpty() ? tr("080") : intro);
+    node("LevelStatus").setText(percentText(learner.completedStages, AppConst::TOTAL_STATGE_COUNT));
+    node("ContinueCount").setText(QString::number(profile.number("TotalLoginCount")) + tr("054"));
+    node("SpeackingCount").setText(percentText(profile.number("CompleteSpeakCount"), AppConst::TOTAL_SPEAK_COUNT));
+    node("CardAmount").setText(QString::number(learner.completedStages));
+    node("btnNickNameEdit").setShown(isMine(profile));
+}
+
+void user_profile_setup::onClick_btnBack(Node& button)
+{
+    pressThen(button, [this] { hidePanel(node()); });
+}
+
+void user_profile_setup::OnClick_ProfileEdit(Node& button)
+{
+    pressThen(button, [] { showPanel("NickNameEditView"); });
+}
+
+void openProfileOnTap(Controller& owner, Node& picture, const QString& userSeq)
+{
+    owner.onTap(picture,
+                [userSeq] { sceneNode("UserProfileView").get<user_profile_setup>().SetUserProfile(userSeq); });
+}
+
+} // namespace velmora

@@ -1,0 +1,119 @@
+#include "mypage/ranking/rangking_view_control.h"
+
+#include "core/app_const.h"
+#include "mypage/ranking/ranking_row.h"
+#include "widgets/banner.h"
+
+namespace velmora {
+namespace {
+
+constexpr QColor idleTab(16, 16, 16);
+
+struct ListFrame {
+    qreal y, height, heightWithoutAds;
+};
+constexpr ListFrame belowOwnRow{-300, 1250, 1400}, vipFrame{-150, 1400, 1520};
+
+} // namespace
+
+void rangking_view_control::onCreate()
+{
+    EXPOSE(OnClick_Back);
+    EXPOSE(OnClick_Help);
+    for (const RankingTab& tab : rankingTabs()) {
+        buttonOf(tab).onRelease([this, &tab](Node& button) {
+            playPress(button);
+            start(GetRangkingData_List_Start(&tab));
+        });
+    }
+}
+
+void rangking_view_control::onStart()
+{
+    SetDragThreshold();
+    showLoading();
+    start(GetRangkingData_List_Start(&*std::ranges::find_if(rankingTabs(), &RankingTab::isVip)));
+    logEvent("enter_rangking");
+}
+
+void rangking_view_control::onBackKey()
+{
+    if (!closeFirstOpenPanel(
+            {"WindowConfirmPopUp", "WindowOkCancelPopUp", "NickNameEditView", "WindowRankingHelp", "UserProfileView"}))
+        loadScene("5_main");
+}
+
+Node& rangking_view_control::buttonOf(const RankingTab& tab) const
+{
+    return node("RangkingButton" + QString::number(&tab - rankingTabs().data() + 1));
+}
+
+Task rangking_view_control::GetRangkingData_List_Start(const RankingTab* tab)
+{
+    m_selected = tab;
+    for (const RankingTab& other : rankingTabs())
+        buttonOf(other).child("Icon").setColor(&other == tab ? Theme::amber : idleTab);
+
+    co_await seconds(pressDelay);
+    if (tab->IsNeedDataFromServer())
+        GetRangkingDataServer(*tab);
+    else
+        GetRangkingDataRetreive(*tab);
+}
+
+void rangking_view_control::GetRangkingDataServer(const RankingTab& tab)
+{
+    showLoading();
+    const auto accepted = [this, &tab](const Answer& answer) {
+        tab.SetRangkingData(answer);
+        GetRangkingDataRetreive(tab);
+    };
+    // What is left of this ranking, even nothing, is truer than the rows of the tab before.
+    const auto refused = [this, &tab](const Answer&) { GetRangkingDataRetreive(tab); };
+    loadList(*this, tab.path, tab.requestBody(), accepted, refused);
+}
+
+void rangking_view_control::GetRangkingDataRetreive(const RankingTab& tab)
+{
+    if (&tab != m_selected)
+        return;
+
+    Node& ownRow = node("MyRangkingItem");
+    ownRow.setShown(!tab.isVip());
+    if (!tab.isVip())
+        ownRow.get<my_rangking_view>().SetMyRangking(tab);
+    node("crown_back").setShown(tab.isVip());
+
+    Node& list = node("RangkingParent");
+    list.destroyChildren();
+    for (const Row& entry : *tab.cache)
+        addRankingRow(*this, list, tab, entry);
+    if (tab.cache->empty())
+        placePanel("NodataFound");
+    else
+        hidePanel("NodataFound");
+
+    placeList(tab);
+    hideLoading();
+}
+
+void rangking_view_control::placeList(const RankingTab& tab)
+{
+    const ListFrame& frame = tab.isVip() ? vipFrame : belowOwnRow;
+    auto& view = node("ScrollView").get<ScrollView>();
+    view.setPos(0, frame.y);
+    view.setHeight(2 * AppConst::newPlusPosition + (adsHidden() ? frame.heightWithoutAds : frame.height));
+    view.scrollToTop();
+}
+
+void rangking_view_control::OnClick_Back(Node& button)
+{
+    pressThen(button, [] { loadScene("5_main"); });
+}
+
+void rangking_view_control::OnClick_Help(Node& button)
+{
+    pressThen(button, [] { placePanel("WindowRankingHelp"); });
+}
+
+} // namespace velmora

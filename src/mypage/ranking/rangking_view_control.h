@@ -1,0 +1,31 @@
+#pragma once
+
+#include "mypage/ranking/ranking_tabs.h"
+#include "widgets/controller.h"
+
+namespace velmora {
+
+/// Runs the scene "3_ranking": seven tabs over one list.
+class rangking_view_control : public Controller {
+    void onCreate() override;
+    void onStart() override;
+    void onBackKey() override;
+
+    Node& buttonOf(const RankingTab& tab) const;
+    Task GetRangkingData_List_Start(const RankingTab* tab);
+    void GetRangkingDataServer(const RankingTab& tab);
+    /// Draws the tab from its cache, unless the learner has moved on to another.
+    void GetRangkingDataRetreive(const RankingTab& tab);
+    void placeList(const RankingTab& tab);
+
+    void OnClick_Back(Node& button);
+    void OnClick_Help(Node& button);
+
+    const RankingTab* m_selected = nullptr;
+};
+
+class rankinglist_layout_resize : public Component {
+    void onStart() override { fitToScreen(node(), {{.names = {"HeaderbackImage", "Body"}, .up = 1}}); }
+};
+
+} // namespace velmora

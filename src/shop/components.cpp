@@ -1,9 +1,14 @@
 #include "shop/components.h"
 
-#include "engine/component.h"
+#include "shop/cash_item_load.h"
+#include "shop/rewarded_video.h"
 
 namespace velmora {
 
-void registerShopComponents([[maybe_unused]] engine::ComponentRegistry& registry) {}
+void registerShopComponents(engine::ComponentRegistry& registry)
+{
+    registry.add<RewardedVideo>("RewardedVideo");
+    registry.add<cash_item_load>("cash_item_load");
+}
 
 } // namespace velmora

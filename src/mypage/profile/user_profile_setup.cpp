@@ -91,8 +91,7 @@ void user_profile_setup::OnClick_ProfileEdit(Node& button)
 
 void openProfileOnTap(Controller& owner, Node& picture, const QString& userSeq)
 {
-    owner.onTap(picture,
-                [userSeq] { sceneNode("UserProfileView").get<user_profile_setup>().SetUserProfile(userSeq); });
+    owner.onTap(picture, [userSeq] { sceneNode("UserProfileView").get<user_profile_setup>().SetUserProfile(userSeq); });
 }
 
 } // namespace velmora

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/server.h"
+#include "shop/shop_rows.h"
+#include "widgets/controller.h"
+
+namespace velmora {
+
+/// The coin shop "WindowCoinPopUp": items for coins, and coins for watching a video. Showing the panel is all it
+/// takes to open it. A scene gets it, with the pop-ups it needs, by being a `SceneWithShop`.
+class cash_item_load : public Controller {
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate(double frameTime) override;
+    void OnClick_Close() { hidePanel(node()); }
+
+    // The list
+    void GetGameItemData_load(Node& tab);
+    void loadItems();
+    void GetGameItemDataRetreive();
+
+    // Buying
+    void onClick_NoAds(Node& button);
+    void offer(const ShopItem& item);
+    void AlertFirebaseAuth(const ShopItem& item);
+    void onClick_btnBuy_GameItem(const ShopItem& item);
+    void BuyGameItemCallBack(const Answer& answer);
+
+    // Rewarded coins
+    void OnClick_btnFreeCoin(Node& button);
+    void onClick_RewardMovie();
+    void OpenRewardItemCallBack(const Answer& answer);
+    void UserSenddReward();
+
+    /// Reloads the user, then redraws whatever shows coins or rights.
+    void SetHeadeYopjonUpdate();
+    void showBalance();
+
+    bool m_wasOpen = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,12 @@
+import QtQuick
+import Velmora
+
+// The root of a scene in which coins can be spent: it brings the shop and every pop-up that leads to it or from it.
+// They have to be siblings of the scene's other panels, since a panel comes to the front only among its siblings.
+SignedInScene {
+    WindowCoinRemainErrorPopUp {}
+    WindowCoinPopUp {}
+    WindowBuyItemPopUp {}
+    WindowSSOLoginPopUp {}
+    WindowConfirmPopUp { name: "WindowFreeCoinPopUp"; picture: "coin" }
+}

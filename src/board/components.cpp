@@ -1,9 +1,33 @@
 #include "board/components.h"
 
-#include "engine/component.h"
+#include "board/board_editors.h"
+#include "board/board_mgmt.h"
+#include "board/board_reply_mgmt.h"
+#include "board/layouts.h"
+#include "board/menus.h"
+#include "board/question_mgmt.h"
+#include "board/question_write.h"
+#include "board/relative_date.h"
 
 namespace velmora {
 
-void registerBoardComponents([[maybe_unused]] engine::ComponentRegistry& registry) {}
+void registerBoardComponents(engine::ComponentRegistry& registry)
+{
+    registry.add<BoardMgmt>("BoardMgmt");
+    registry.add<BoardReplyMgmt>("BoardReplyMgmt");
+    registry.add<BoardReplyWrite>("BoardReplyWrite");
+    registry.add<BoardWrite>("BoardWrite");
+    registry.add<QuestionMgmt>("QuestionMgmt");
+    registry.add<QuestionWrite>("QuestionWrite");
+    registry.add<board_menu_control>("board_menu_control");
+    registry.add<question_detail_link>("question_detail_link");
+    registry.add<question_menu_control>("question_menu_control");
+    for (const char* name : {"boardlist_layout_resize", "questionlist_layout_resize"})
+        registry.add<ListLayout>(name);
+    for (const char* name : {"board_detail_layout_resize", "board_reply_layout_resize", "question_detail_layout_resize"})
+        registry.add<EditorLayout>(name);
+    for (const char* name : {"BoardDetailControl", "QuestionDetailControl"})
+        registry.add<RelativeDate>(name);
+}
 
 } // namespace velmora

@@ -1,0 +1,106 @@
+#include "board/board_editors.h"
+
+#include "board/board_reply_mgmt.h"
+
+namespace velmora {
+namespace {
+
+constexpr int maxTextLength = 1000;
+
+} // namespace
+
+BoardWrite::BoardWrite() : Editor("BoardDetail", maxTextLength) {}
+
+void BoardWrite::onCreate()
+{
+    EXPOSE(OnClick_BoardWrite);
+    EXPOSE(onClick_PopupBoardwWriteHidden);
+}
+
+void BoardWrite::PopupBoardDetailShow(const Row& post)
+{
+    open(post.text("user_board_seq"), post.text("board_detail"));
+}
+
+void BoardWrite::OnClick_BoardWrite()
+{
+    const auto text = checkedText("010");
+    if (!text)
+        return;
+    const Body body = Body().text("user_board_seq", entryId()).user().text("board_detail", *text);
+    confirm({tr("010"), tr(isNew() ? "Q017" : "Q016")}, {"/board/update/info", body, "010", showOwnEntries});
+}
+
+void BoardWrite::askToDelete()
+{
+    const Body body = Body().text("user_board_seq", entryId()).user();
+    confirm({tr("015"), tr("Q018")}, {"/board/delete/info", body, "015", showOwnEntries});
+}
+
+BoardReplyWrite::BoardReplyWrite() : Editor("BoardDetail", maxTextLength) {}
+
+BoardReplyWrite& BoardReplyWrite::current()
+{
+    return sceneNode("BoardReplyDetailView").get<BoardReplyWrite>();
+}
+
+BoardReplyWrite::Thread BoardReplyWrite::threadOf(BoardReplyMgmt& replies)
+{
+    return {replies.postId(),
+            replies.guard([&replies](const Answer& answer) { replies.reload(answer.data().text("reply_count")); })};
+}
+
+void BoardReplyWrite::onCreate()
+{
+    EXPOSE(OnClick_BoardReplyWrite);
+    EXPOSE(onClick_PopupBoardwWriteHidden);
+}
+
+void BoardReplyWrite::WriteInit(BoardReplyMgmt& replies, const std::optional<Row>& answered)
+{
+    m_thread = threadOf(replies);
+    reply_type = answered ? "R" : "B";
+    parent_board_reply_seq = answered.value_or(Row()).text("user_board_reply_seq");
+    openEmpty();
+}
+
+void BoardReplyWrite::PopupBoardDetailShow(BoardReplyMgmt& replies, const Row& reply)
+{
+    m_thread = threadOf(replies);
+    reply_type = reply.text("reply_type");
+    parent_board_reply_seq = reply.text("user_board_reply_seq");
+    open(reply.text("user_board_reply_seq"), reply.text("reply_detail"));
+}
+
+void BoardReplyWrite::OnClick_BoardReplyWrite()
+{
+    const auto text = checkedText("058");
+    if (!text)
+        return;
+    const Body body = Body()
+                          .text("user_board_reply_seq", entryId())
+                          .text("user_board_seq", m_thread.postId)
+                          .user()
+                          .text("reply_type", reply_type)
+                          .text("parent_board_reply_seq", reply_type == "B" ? "0" : parent_board_reply_seq)
+                          .text("reply_detail", *text);
+    confirm({tr("058"), tr(isNew() ? "Q020" : "Q019")}, {"/v2/boardreply/update/info", body, "058", m_thread.reload});
+}
+
+void BoardReplyWrite::deleteFromList(BoardReplyMgmt& replies, const Row& reply)
+{
+    confirmDelete(threadOf(replies), reply.text("user_board_reply_seq"));
+}
+
+void BoardReplyWrite::confirmDelete(const Thread& thread, const QString& replyId)
+{
+    const Body body = Body().text("user_board_reply_seq", replyId).text("user_board_seq", thread.postId).user();
+    confirm({tr("058"), tr("Q018")}, {"/boardreply/delete/info", body, "058", thread.reload});
+}
+
+void BoardReplyWrite::onClick_PopupBoardwWriteHidden(Node& button)
+{
+    pressThen(button, [this] { hidePanel(node()); });
+}
+
+} // namespace velmora

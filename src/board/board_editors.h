@@ -1,0 +1,59 @@
+#pragma once
+
+#include "board/editor.h"
+
+namespace velmora {
+
+class BoardReplyMgmt;
+
+/// The post editor "BoardDetailView".
+class BoardWrite : public Editor {
+public:
+    BoardWrite();
+
+    void WriteInit() { openEmpty(); }
+    void PopupBoardDetailShow(const Row& post);
+
+private:
+    void onCreate() override;
+    void OnClick_BoardWrite();
+    void askToDelete() override;
+    void onClick_PopupBoardwWriteHidden(Node& button) { closeToEveryone(button); }
+};
+
+/// The reply editor "BoardReplyDetailView". It works on one post's replies at a time, and reloads them after a change.
+class BoardReplyWrite : public Editor {
+public:
+    BoardReplyWrite();
+
+    /// The one of the active scene.
+    static BoardReplyWrite& current();
+
+    /// A new reply to the post, or to the reply `answered`.
+    void WriteInit(BoardReplyMgmt& replies, const std::optional<Row>& answered = {});
+    void PopupBoardDetailShow(BoardReplyMgmt& replies, const Row& reply);
+    /// Asks to delete a reply without opening the panel.
+    void deleteFromList(BoardReplyMgmt& replies, const Row& reply);
+
+private:
+    /// The post whose replies change. Its row may be gone by the time the server answers.
+    struct Thread {
+        QString postId;
+        OnAnswer reload;
+    };
+    static Thread threadOf(BoardReplyMgmt& replies);
+
+    void onCreate() override;
+    void OnClick_BoardReplyWrite();
+    void askToDelete() override { confirmDelete(m_thread, entryId()); }
+    void confirmDelete(const Thread& thread, const QString& replyId);
+    void onClick_PopupBoardwWriteHidden(Node& button);
+
+    Thread m_thread;
+    /// "B" answers the post, "R" another reply.
+    QString reply_type;
+    /// For type "R": the reply that a new one answers, or an edited one's own id.
+    QString parent_board_reply_seq;
+};
+
+} // namespace velmora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "board/entry_list.h"
+
+namespace velmora {
+
+void showReplyCount(Node& postRow, const Row& post);
+
+/// The replies of one post, on the node "CommentGroup" of its row. It makes the row as tall as they need.
+class BoardReplyMgmt : public EntryList {
+public:
+    BoardReplyMgmt();
+
+    /// The reply block of a post's row. It is made on first use, closed, because most rows never need one.
+    static BoardReplyMgmt& of(Node& postRow, const Row& post);
+
+    QString postId() const { return m_post.text("user_board_seq"); }
+
+    /// Shows the replies, from the cache while that is fresh.
+    void open();
+    void close();
+    /// After a reply was saved or deleted: takes over the server's new count and opens on the first page again.
+    void reload(const QString& replyCount);
+
+private:
+    void fetch(int page, OnAnswer onAnswer) override;
+    void fillRow(Node& row, const Row& reply) override;
+    void listDrawn(std::optional<int> fetchedPage) override;
+
+    Node& postRow() const { return *node().parentNode(); }
+    void setOpen(bool open);
+    void fitHeights();
+
+    Row m_post;
+    qreal m_closedRowHeight = 0;
+    QDateTime SERVER_LAST_GETTIME_BOARD_REPLY;
+};
+
+} // namespace velmora

@@ -1,0 +1,134 @@
+#include "board/entry_list.h"
+
+#include "board/author_block.h"
+#include "core/dates.h"
+#include "core/log.h"
+#include "core/stored_values.h"
+#include "core/text.h"
+#include "core/text_height.h"
+
+namespace velmora {
+namespace {
+
+constexpr int paging_row = 10;
+constexpr int operatorUser = 100;
+constexpr qreal minimumTextHeight = 160;
+
+} // namespace
+
+bool isOwnEntry(const Row& entry)
+{
+    return entry.number("user_seq") == CommonUtility::GetUserSeq();
+}
+
+bool isOperatorsEntry(const Row& entry)
+{
+    return entry.number("user_seq") == operatorUser;
+}
+
+QString shownDate(const QString& serverDate)
+{
+    return formatMinutes(parseDateTime(serverDate));
+}
+
+void EntryList::onCreate()
+{
+    EXPOSE(OnClick_More);
+    m_list.emplace(PagedList::Setup{node(m_kind.container), m_kind.rowTemplate, paging_row, m_kind.idField,
+                                    [this](Node& row, const Row& entry) {
+                                        fillCommon(row, entry);
+                                        fillRow(row, entry);
+                                    }});
+}
+
+void EntryList::OnClick_More()
+{
+    setMoreBusy(true);
+    requestPage(m_list->nextPage());
+}
+
+void EntryList::setMoreBusy(bool busy)
+{
+    m_list->moreButton().setText(busy ? "Data Loading..." : tr("081"));
+    m_list->moreButton().setInteractable(!busy);
+}
+
+void EntryList::requestPage(int page)
+{
+    fetch(page, [this, page, ticket = ++m_latestRequest](const Answer& answer) {
+        if (ticket != m_latestRequest)
+            return;
+        setMoreBusy(false);
+        if (answer.result() != "OK")
+            return pageRefused(page);
+        m_list->addPage(page, answer.rows());
+        listDrawn(page);
+    });
+}
+
+void EntryList::redraw()
+{
+    m_list->redraw();
+    listDrawn(std::nullopt);
+}
+
+void EntryList::fillCommon(Node& row, const Row& entry)
+{
+    showAuthor(row, entry);
+    onTap(row.child("ProfileImage"), [entry] { openProfileOf(entry); });
+    row.child(m_kind.dateNode).setText(shownDate(entry.text(m_kind.dateField)));
+    row.child("good_count").setText(tr("002") + ": " + QString::number(entry.number("good_count")));
+
+    // The rest of the row hangs from the foot of this block.
+    Node& block = row.child(m_kind.textNode);
+    const QString text = entry.text(m_kind.textField);
+    block.setText(resolveEscapes(text));
+    block.setHeight(std::max(minimumTextHeight, CommonUtility::GetDesiredHeight(block, text) + m_kind.textMargin));
+}
+
+void EntryList::offer(Node& button, bool offered, std::function<void()> action)
+{
+    button.setShown(offered);
+    if (offered)
+        onTap(button, std::move(action));
+}
+
+void EntryList::offerVote(Node& row, const Row& entry, const Vote& vote, bool offered)
+{
+    const bool good = vote.opinion == Vote::Good;
+    const QString id = entry.text(m_kind.idField);
+    offered = offered && !isOwnEntry(entry) && (good || !isOperatorsEntry(entry)) &&
+              !ClientOperationHistory::IsOperation(vote.history, id);
+    offer(row.child(good ? "btnGood" : "btnBad"), offered, [this, good, id, vote] {
+        askYesNo(*this, {.title = tr(m_kind.voteTitleId), .message = tr(good ? "Q004" : "Q025"), .picture = false},
+                 [this, id, vote] { sendVote(id, vote); });
+    });
+}
+
+void EntryList::sendVote(const QString& id, const Vote& vote)
+{
+    showLoading();
+    // The loading view must go even if this list does not live to see the answer, so its own component asks.
+    request(sceneNode("LoadingView").get<Button_Effect>(), vote.path, Body().text(m_kind.idField, id).signedIn(),
+            [vote, count = guard([this, id, vote] { countVote(id, vote); })](const Answer& answer) {
+                logDebug((vote.opinion == Vote::Good ? "GoodUpdateCallBack:" : "BadUpdateCallBack:") + answer.text() +
+                         ",httpstatus:" + QString::number(answer.status()));
+                hideLoading();
+                if (answer.result() == "OK")
+                    count();
+            });
+}
+
+void EntryList::countVote(const QString& id, const Vote& vote)
+{
+    const bool good = vote.opinion == Vote::Good;
+    ClientOperationHistory::OperationAdd(vote.history, id);
+    showInfo({.title = tr(m_kind.voteTitleId), .message = tr(good ? "M002" : "M051"), .picture = false});
+    for (Row entry : m_list->rows()) { // a copy shares its fields with the cached row
+        if (good && entry.text(m_kind.idField) == id)
+            entry.set("good_count", entry.number("good_count") + 1);
+    }
+    redraw();
+}
+
+} // namespace velmora

@@ -1,0 +1,97 @@
+#include "board/list_screen.h"
+
+#include "board/menus.h"
+#include "core/app_const.h"
+#include "core/dates.h"
+#include "core/stored_values.h"
+#include "widgets/banner.h"
+
+namespace velmora {
+
+ListScreen& ListScreen::current()
+{
+    return sceneNode("SceneControl").get<ListScreen>();
+}
+
+void ListScreen::onCreate()
+{
+    EntryList::onCreate();
+    EXPOSE(OnClick_Back);
+    SetDragThreshold();
+}
+
+void ListScreen::onStart()
+{
+    constexpr qreal bannerRoom = 120;
+    reloadTab(Everyone);
+    if (Node& scrollView = node("ScrollView"); adsHidden())
+        scrollView.setHeight(scrollView.height() + bannerRoom);
+    //NICK
+    logEvent(m_setup.analyticsEvent);
+}
+
+void ListScreen::showTab(Tab tab)
+{
+    if (std::exchange(m_tab, tab) != tab)
+        m_setup.fetchTime = oneDayBack();
+    ListMenu::current().SetActiveMenu(tab == Mine ? "btnMyPage" : "btnHome");
+    if (!isOlderThan(m_setup.fetchTime, AppConst::SERVER_IDLE_MMINITUES))
+        return redraw();
+    showLoading();
+    requestPage(0);
+}
+
+void ListScreen::reloadTab(Tab tab)
+{
+    m_setup.fetchTime = oneDayBack();
+    showTab(tab);
+}
+
+void ListScreen::fetch(int page, OnAnswer onAnswer)
+{
+    const bool mine = m_tab == Mine;
+    const Body body = Body()
+                          .text("user_seq", QString::number(mine ? CommonUtility::GetUserSeq() : 0))
+                          .text("paging", QString::number(page))
+                          .text("sort", mine ? "M" : "D")
+                          .signedIn();
+    loadList(*this, m_setup.listPath, body, onAnswer, onAnswer);
+}
+
+void ListScreen::listDrawn(std::optional<int> fetchedPage)
+{
+    if (fetchedPage)
+        m_setup.fetchTime = engine::now();
+    if (fetchedPage == 0)
+        node("ScrollView").get<ScrollView>().scrollToTop();
+    if (list().rows().empty())
+        placePanel("NodataFound");
+    else
+        hidePanel("NodataFound");
+    hideLoading();
+}
+
+void ListScreen::pageRefused(int page)
+{
+    hideLoading();
+    // The rows that stay may be the other tab's, which a later page of this one must not continue.
+    if (page == 0)
+        list().moreButton().setShown(false);
+}
+
+void ListScreen::OnClick_BackSpace()
+{
+    if (closeFirstOpenPanel(m_setup.panels))
+        return;
+    if (m_tab == Mine)
+        showTab(Everyone);
+    else
+        loadScene("5_main");
+}
+
+void ListScreen::leaveFor(Node& button, const QString& scene)
+{
+    pressThen(button, [scene] { loadScene(scene); });
+}
+
+} // namespace velmora

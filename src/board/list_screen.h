@@ -1,0 +1,49 @@
+#pragma once
+
+#include "board/entry_list.h"
+
+namespace velmora {
+
+/// What the board and the question corner share: one list with two tabs, a bottom menu and an editor.
+/// It sits on the scene's "SceneControl".
+class ListScreen : public EntryList {
+public:
+    enum Tab { Everyone, Mine };
+
+    /// The one of the active scene.
+    static ListScreen& current();
+
+    /// Marks the tab and shows its list, from the cache while that is fresh and of the same tab.
+    void showTab(Tab tab);
+    /// Marks the tab and fetches its first page.
+    void reloadTab(Tab tab);
+
+protected:
+    struct Setup {
+        QString listPath;
+        QDateTime& fetchTime;
+        QString analyticsEvent;
+        /// In the order in which the back key closes them.
+        QStringList panels;
+    };
+
+    ListScreen(EntryKind kind, Setup setup) : EntryList(std::move(kind)), m_setup(std::move(setup)) {}
+
+    void onCreate() override;
+    void leaveFor(Node& button, const QString& scene);
+
+private:
+    void onStart() override;
+    void onBackKey() override { OnClick_BackSpace(); }
+    void OnClick_BackSpace();
+    void OnClick_Back(Node& button) { leaveFor(button, "5_main"); }
+
+    void fetch(int page, OnAnswer onAnswer) override;
+    void listDrawn(std::optional<int> fetchedPage) override;
+    void pageRefused(int page) override;
+
+    Setup m_setup;
+    Tab m_tab = Everyone;
+};
+
+} // namespace velmora

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "widgets/controller.h"
+
+namespace velmora {
+
+/// The "BottomMenu" of the board or the question corner: the two tabs of the list, the editor and the help.
+class ListMenu : public Controller {
+public:
+    /// The one of the active scene.
+    static ListMenu& current();
+
+    /// Marks "btnHome", "btnMyPage", "btnWrite" or "btnHelp", refreshes the marks and places the menu.
+    void SetActiveMenu(const QString& menu_name);
+    virtual void refreshMarks();
+
+protected:
+    /// `newsFlag` is "1" while something waits for the learner on their own tab.
+    ListMenu(QString& newsFlag, QString helpPanel) : m_newsFlag(newsFlag), m_helpPanel(std::move(helpPanel)) {}
+
+    virtual void openEditor() = 0;
+
+private:
+    void onCreate() override;
+    void OnClick_btnHome(Node& item);
+    void OnClick_btnMyPage(Node& item);
+    void OnClick_btnWrite(Node& item);
+    void OnClick_btnHelp(Node& item);
+
+    QString& m_newsFlag;
+    QString m_helpPanel;
+};
+
+class board_menu_control : public ListMenu {
+public:
+    board_menu_control();
+
+private:
+    void openEditor() override;
+};
+
+class question_menu_control : public ListMenu {
+public:
+    question_menu_control();
+    void refreshMarks() override;
+
+private:
+    void openEditor() override;
+};
+
+} // namespace velmora

@@ -1,0 +1,105 @@
+#include "board/question_mgmt.h"
+
+#include "board/question_write.h"
+#include "core/app_const.h"
+#include "core/text.h"
+#include "engine/input.h"
+
+namespace velmora {
+namespace {
+
+Node& makeAnswerGroup(Node& row, const Row& question)
+{
+    constexpr qreal aboveRowEnd = 20, textMargin = 30, heading = 150;
+    Node& group = instantiate("AnswerGroup", row);
+    group.setPosY(aboveRowEnd - row.height());
+    group.child("answer_date").setText(shownDate(question.text("answer_date")));
+
+    auto& answer = group.child("answer_context").get<Label>();
+    answer.get<question_detail_link>().SetHyperLink(resolveEscapes(question.text("answer_context")));
+    const qreal textHeight = answer.preferredHeight() + textMargin;
+    answer.setHeight(textHeight + textMargin);
+    group.setHeight(textHeight + heading);
+    return group;
+}
+
+/// The answer block is made when it is first opened, because most rows never need one.
+void setAnswerOpen(Node& row, const Row& question, bool open)
+{
+    Node* made = row.find("AnswerGroup");
+    Node& group = made ? *made : makeAnswerGroup(row, question);
+    if (group.isShown() == open)
+        return;
+    group.setShown(open);
+    row.child("btnDetail").setShown(!open);
+    row.child("btnHidden").setShown(open);
+    row.setHeight(row.height() + (open ? group.height() : -group.height()));
+}
+
+void showStatus(Node& label, const Row& question)
+{
+    const QString status = question.text("question_status");
+    const bool answered = isAnswered(question);
+    label.setShown(answered || status == "1" || status == "2");
+    label.setText(tr(answered ? "004" : "003"));
+    label.setColor(answered ? Theme::successTint : Theme::amberTint);
+}
+
+} // namespace
+
+bool isAnswered(const Row& question)
+{
+    return question.text("question_status") == "3";
+}
+
+QuestionMgmt::QuestionMgmt()
+    : ListScreen({.container = "QuestionParent",
+                  .rowTemplate = "QuestionRow",
+                  .idField = "user_question_seq",
+                  .textField = "question_detail",
+                  .textNode = "question_detail",
+                  .dateField = "question_date",
+                  .dateNode = "question_date",
+                  .textMargin = 50,
+                  .voteTitleId = "025"},
+                 {.listPath = "/question/get/list",
+                  .fetchTime = AppConst::SERVER_LAST_GETTIME_QUESTION_LIST,
+                  .analyticsEvent = "enter_question",
+                  .panels = {"NickNameEditView", "QuestionDetailView", "WindowQuestioneHelp", "UserProfileView"}})
+{
+}
+
+void QuestionMgmt::Lock()
+{
+    engine::input().setEnabled(false);
+}
+
+void QuestionMgmt::Unlock()
+{
+    engine::input().setEnabled(true);
+}
+
+void QuestionMgmt::onCreate()
+{
+    ListScreen::onCreate();
+    EXPOSE(OnClick_FreeBoard);
+}
+
+void QuestionMgmt::fillRow(Node& row, const Row& question)
+{
+    showStatus(row.child("question_status"), question);
+    offerVote(row, question, {Vote::Good, "/question/update/good", "question"}, isAnswered(question));
+    offer(row.child("btnEdit"), isOwnEntry(question),
+          [question] { sceneNode("QuestionDetailView").get<QuestionWrite>().PopupQuestionDetailShow(question); });
+    offer(row.child("btnDetail"), isAnswered(question), [&row, question] { setAnswerOpen(row, question, true); });
+    onTap(row.child("btnHidden"), [&row, question] { setAnswerOpen(row, question, false); });
+}
+
+void question_detail_link::onCreate()
+{
+    // A path may hold blanks, so a match can end in some.
+    static const QString RegexURL = R"(http(s)?://([\w-]+\.)+[\w-]+(/[\w\- ./?%&=]*)?)";
+    node().get<Label>().setLinks(RegexURL, Qt::blue, [](const QString& link) { openUrl(link.trimmed()); });
+}
+
+} // namespace velmora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "board/list_screen.h"
+
+namespace velmora {
+
+bool isAnswered(const Row& question);
+
+/// The list of questions in the scene "2_question".
+class QuestionMgmt : public ListScreen {
+public:
+    QuestionMgmt();
+
+    /// Switch all touch input off and on.
+    static void Lock();
+    static void Unlock();
+
+private:
+    void onCreate() override;
+    void fillRow(Node& row, const Row& question) override;
+    void OnClick_FreeBoard(Node& button) { leaveFor(button, "10_board"); }
+};
+
+/// On the text of an answer: its web addresses open in the browser.
+class question_detail_link : public Component {
+public:
+    void SetHyperLink(const QString& pText) { node().setText(pText); }
+
+private:
+    void onCreate() override;
+};
+
+} // namespace velmora

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "board/editor.h"
+
+namespace velmora {
+
+/// The learner holds the free-question ticket or a subscription.
+bool asksForFree();
+
+/// The question editor "QuestionDetailView". A new question costs coins unless the learner asks for free.
+class QuestionWrite : public Editor {
+public:
+    QuestionWrite();
+
+    void WriteInit() { openEmpty(); }
+    /// An answered question keeps its text, but can still be hidden, shown or deleted.
+    void PopupQuestionDetailShow(const Row& question);
+
+private:
+    void onCreate() override;
+    void OnClick_QuestionWrite(const QString& pOpenYN);
+    void OnClick_btnOpenSave() { OnClick_QuestionWrite("Y"); }
+    void OnClick_btnHiddenSave() { OnClick_QuestionWrite("N"); }
+    void onClick_PopupQuestionwWriteHidden(Node& button) { closeToEveryone(button); }
+
+    Notice saveQuestion() const;
+    void saved(const Answer& answer);
+    void askToDelete() override;
+    void refused(const Answer& answer, const QString& titleId) override;
+};
+
+} // namespace velmora

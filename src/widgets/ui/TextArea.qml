@@ -15,7 +15,7 @@ FieldFrame {
         TextEdit {
             id: edit
             width: view.width; height: Math.max(implicitHeight, view.height)
-            textFormat: TextEdit.PlainText; wrapMode: TextEdit.Wrap
+            textFormat: TextEdit.PlainText; wrapMode: TextEdit.Wrap; readOnly: !field.interactable
             font.pixelSize: Theme.body; color: Theme.ink; selectionColor: Theme.blue
             onLengthChanged: if (length > field.maxLength) remove(field.maxLength, length)
             onCursorRectangleChanged: view.contentY = Math.min(cursorRectangle.top,

@@ -1,8 +1,8 @@
 #include "board/editor.h"
 
-#include "board/author_block.h"
 #include "board/list_screen.h"
 #include "core/text.h"
+#include "widgets/avatar.h"
 
 namespace velmora {
 namespace {
@@ -16,7 +16,9 @@ void Editor::open(const QString& id, const QString& serverText, bool editable)
 {
     m_entryId = id;
     placePanel(node());
-    showWriter(node());
+    const Learner writer = Learner::me();
+    showAvatar(node("ProfileImage"), writer);
+    node("UserName").setText(tr("014") + " : " + writer.name);
 
     Node& input = node(m_inputName);
     input.setText(resolveEscapes(serverText));

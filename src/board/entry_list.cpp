@@ -1,11 +1,12 @@
 #include "board/entry_list.h"
 
-#include "board/author_block.h"
 #include "core/dates.h"
 #include "core/log.h"
 #include "core/stored_values.h"
 #include "core/text.h"
 #include "core/text_height.h"
+#include "mypage/profile/user_profile_setup.h"
+#include "widgets/avatar.h"
 
 namespace velmora {
 namespace {
@@ -74,8 +75,11 @@ void EntryList::redraw()
 
 void EntryList::fillCommon(Node& row, const Row& entry)
 {
-    showAuthor(row, entry);
-    onTap(row.child("ProfileImage"), [entry] { openProfileOf(entry); });
+    const Learner author = Learner::of(entry);
+    showAvatar(row.child("ProfileImage"), author);
+    showBadge(row.child("BadgeImage"), author);
+    openProfileOnTap(*this, row.child("ProfileImage"), entry.text("user_seq"));
+    row.child("user_name").setText(author.name);
     row.child(m_kind.dateNode).setText(shownDate(entry.text(m_kind.dateField)));
     row.child("good_count").setText(tr("002") + ": " + QString::number(entry.number("good_count")));
 

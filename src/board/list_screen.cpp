@@ -4,6 +4,7 @@
 #include "core/app_const.h"
 #include "core/dates.h"
 #include "core/stored_values.h"
+#include "mypage/profile/nickname_prompt.h"
 #include "widgets/banner.h"
 
 namespace velmora {
@@ -26,7 +27,7 @@ void ListScreen::onStart()
     reloadTab(Everyone);
     if (Node& scrollView = node("ScrollView"); adsHidden())
         scrollView.setHeight(scrollView.height() + bannerRoom);
-    //NICK
+    promptForNicknameIfDue(*this);
     logEvent(m_setup.analyticsEvent);
 }
 

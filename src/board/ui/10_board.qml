@@ -11,7 +11,7 @@ SignedInScene {
             linkTextId: "Board_Questions"; linkHandler: "OnClick_Question"
         }
     }
-    EmptyView { textId: "Board_NoPosts"; posY: 60 }
+    EmptyView { textId: "Board_NoPosts" }
     EntryMenu { components: ["board_menu_control"]; writeTextId: "Board_Write" }
 
     EntryEditor {
@@ -25,6 +25,6 @@ SignedInScene {
         EntrySaveButton { textId: "Board_Send"; release: "OnClick_BoardReplyWrite" }
     }
     EntryHelp { name: "WindowBoardHelp" }
-    //UserProfileView {}
-    //NickNameEditView {}
+    UserProfileView {}
+    NickNameEditView {}
 }

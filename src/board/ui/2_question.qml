@@ -1,7 +1,7 @@
 import QtQuick
 import Velmora
 
-SignedInScene {
+SceneWithShop {
     Node {
         name: "SceneControl"; components: ["QuestionMgmt"]; fill: true
 
@@ -11,7 +11,7 @@ SignedInScene {
             linkTextId: "BoardListView_BoardViewTitle"; linkHandler: "OnClick_FreeBoard"
         }
     }
-    EmptyView { textId: "Board_NoQuestions"; posY: 60 }
+    EmptyView { textId: "Board_NoQuestions" }
     EntryMenu {
         components: ["question_menu_control"]; writeTextId: "Board_Ask"
         writeMark: Tag {
@@ -35,8 +35,6 @@ SignedInScene {
         }
     }
     EntryHelp { name: "WindowQuestioneHelp" }
-    //UserProfileView {}
-    //NickNameEditView {}
-    WindowCoinRemainErrorPopUp {}
-    //WindowCoinPopUp {}
+    UserProfileView {}
+    NickNameEditView {}
 }

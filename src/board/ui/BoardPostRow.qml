@@ -15,7 +15,7 @@ Node {
             textName: "board_detail"; dateName: "board_date"; footGap: 75
 
             Box { name: "Line"; width: parent.width - 72; height: 3; color: Theme.line }
-            EntryCount { name: "good_count"; posY: -50; icon: "favorite"; iconColor: Theme.coral }
+            EntryCount { name: "good_count"; posY: -50 }
             EntryCount { name: "reply_count"; posY: -120; icon: "chat_bubble"; iconColor: Theme.blue }
             EntryAction { name: "btnGood"; slot: 2; posY: -80; icon: "thumb_up"; textId: "Board_Good"; color: Theme.blueTint }
             EntryAction { name: "btnEdit"; slot: 2; posY: -80; icon: "edit"; textId: "Common_Edit"; color: Theme.blueTint }

@@ -14,7 +14,7 @@ Card {
         id: body
         textName: "board_reply_detail"; dateName: "board_reply_date"; textY: -120; pictureY: -120
 
-        EntryCount { name: "good_count"; posY: -70; icon: "favorite"; iconColor: Theme.coral }
+        EntryCount { name: "good_count"; posY: -70 }
         EntryAction { name: "btnGood"; slot: 1; posY: -70; icon: "thumb_up"; textId: "Board_Good"; color: Theme.blueTint }
         EntryAction { name: "btnEdit"; posY: -70; icon: "edit"; textId: "Common_Edit"; color: Theme.blueTint }
         EntryAction { name: "btnReplyWrite"; posY: -70; icon: "reply"; textId: "Board_Reply" }

@@ -16,7 +16,7 @@ Panel {
         name: editor.subject + "Writer"
         posY: 668; width: 1000; height: 176
 
-        EntryAvatar { pin: Qt.AlignLeft; posX: 28; width: 124 }
+        Avatar { pin: Qt.AlignLeft; posX: 28 }
         Label { name: "UserName"; posX: 70; width: 780; align: Qt.AlignLeft; bold: true; wrap: false }
         Label { name: "DateBlock"; pin: Qt.AlignRight; posX: -36; fontSize: Theme.caption; color: Theme.softInk }
     }

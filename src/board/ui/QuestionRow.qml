@@ -11,7 +11,7 @@ Card {
         textName: "question_detail"; dateName: "question_date"
 
         Box { name: "Line"; width: parent.width - 72; height: 3; color: Theme.line }
-        EntryCount { name: "good_count"; posY: -50; icon: "favorite"; iconColor: Theme.coral }
+        EntryCount { name: "good_count"; posY: -50 }
         Tag { name: "question_status"; pin: Qt.AlignLeft; posX: 32; posY: -120; height: 56; fontSize: Theme.caption }
         EntryAction {
             name: "btnGood"; slot: 1; posY: -70; width: 264; icon: "thumb_up"; textId: "Board_Good"; color: Theme.blueTint

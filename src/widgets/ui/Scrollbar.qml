@@ -4,7 +4,7 @@ import Velmora
 // Goes inside a ScrollView, after its content.
 Box {
     name: "Scrollbar"
-    active: parent.shownShare < 1
+    active: parent.shownShare < 1; floating: true
     pin: Qt.AlignTop | Qt.AlignRight
     posX: -6; posY: -parent.passedShare * parent.height
     width: 10; height: parent.shownShare * parent.height; radius: Theme.pill

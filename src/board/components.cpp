@@ -24,7 +24,8 @@ void registerBoardComponents(engine::ComponentRegistry& registry)
     registry.add<question_menu_control>("question_menu_control");
     for (const char* name : {"boardlist_layout_resize", "questionlist_layout_resize"})
         registry.add<ListLayout>(name);
-    for (const char* name : {"board_detail_layout_resize", "board_reply_layout_resize", "question_detail_layout_resize"})
+    for (const char* name :
+         {"board_detail_layout_resize", "board_reply_layout_resize", "question_detail_layout_resize"})
         registry.add<EditorLayout>(name);
     for (const char* name : {"BoardDetailControl", "QuestionDetailControl"})
         registry.add<RelativeDate>(name);

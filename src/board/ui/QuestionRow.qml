@@ -17,9 +17,13 @@ Card {
             name: "btnGood"; slot: 1; posY: -70; width: 264; icon: "thumb_up"; textId: "Board_Good"; color: Theme.blueTint
         }
         EntryAction {
-            name: "btnEdit"; slot: 1; posY: -70; width: 264; icon: "edit"; textId: "Common_Edit"; color: Theme.blueTint
+            name: "btnEdit"; slot: show.scale > 0 || hide.scale > 0 ? 1 : 0
+            posY: -70; width: 264; icon: "edit"; textId: "Common_Edit"; color: Theme.blueTint
         }
-        EntryAction { name: "btnDetail"; posY: -70; width: 264; icon: "expand_more"; textId: "Board_Answer" }
-        EntryAction { name: "btnHidden"; posY: -70; width: 264; icon: "expand_less"; textId: "Common_Close"; scale: 0 }
+        EntryAction { id: show; name: "btnDetail"; posY: -70; width: 264; icon: "expand_more"; textId: "Board_Answer" }
+        EntryAction {
+            id: hide
+            name: "btnHidden"; posY: -70; width: 264; icon: "expand_less"; textId: "Common_Close"; scale: 0
+        }
     }
 }

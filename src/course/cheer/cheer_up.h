@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/sound.h"
+#include "widgets/controller.h"
+
+namespace velmora {
+
+/// "WindowMyStageStatus": the learner's profile block, as the main screen's greeting and at the end of a stage.
+class study_cheerup_control : public Controller {
+public:
+    /// With `pStageComplete`, closing the view leads to the stage-clear view.
+    void CheerupSetup(bool pStageComplete, int iCompleteStage);
+    void CheerupAppear(bool IsVoicePlay);
+    void CherrupClose();
+
+    /// Tells the main screen that its greeting has been answered.
+    std::function<void()> onClosed;
+
+private:
+    void onCreate() override { EXPOSE(CherrupClose); }
+
+    AudioSource m_voice;
+    Step m_leaving;
+    bool IsStageComplete = false;
+};
+
+/// "WindowInterCheerup": a breather in a long step. It holds the step player, and moves it on when its time is up.
+class study_cheerup_control2 : public Controller {
+public:
+    void Cheerup_Open() { start(run()); }
+
+private:
+    Task run();
+
+    AudioSource m_voice;
+};
+
+} // namespace velmora

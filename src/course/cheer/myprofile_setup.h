@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace velmora {
+
+/// The profile block: who the learner is and how far the course has come. It fills those of its nodes that exist.
+class myprofile_setup : public Component {
+public:
+    /// "ProfileImageIcon", "UserMedalImage", "NickName", "CoinAmount", "ContinueCount" and "BadgeImage", from the
+    /// stored user status. Runs by itself when the block starts.
+    void myprofile_setup_control();
+    /// Takes this as the number of completed stages, and fills "LevelStatus" and "CardAmount".
+    void myprofile_stage_setup(int pCompleteStageCount);
+
+private:
+    void onStart() override { myprofile_setup_control(); }
+    void write(const QString& name, const QString& text);
+};
+
+} // namespace velmora

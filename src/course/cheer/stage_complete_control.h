@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/row.h"
+#include "core/sound.h"
+#include "widgets/controller.h"
+
+namespace velmora {
+
+/// Celebrates a completed stage, on "StageCompleteView" or, when it pays a bonus, "StageCoinResultView". After four
+/// seconds its button leads back to the stage list.
+class stage_complete_control : public Controller {
+public:
+    void SetStageClearView(const Row& stage);
+    void SetStageBobusView(const Row& stage);
+
+private:
+    void onCreate() override { EXPOSE(OnClick_NewStage); }
+    Task celebrate(QString sound);
+    void OnClick_NewStage();
+
+    AudioSource m_audio;
+};
+
+/// Opens the view that suits the open stage, and leaves word for the review prompts.
+void openStageClearView();
+
+} // namespace velmora

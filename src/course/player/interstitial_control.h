@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/ads.h"
+#include "widgets/controller.h"
+
+namespace velmora {
+
+/// Holds at most one full-screen ad, for the end of a step or of the daily quiz, and keeps the music right around it.
+class InterstitialControl : public Controller {
+public:
+    /// Loads an ad, unless the learner or the open stage is free of them.
+    void RequestInterstitialAd();
+    void TodayQuizRequestInterstitialAd() { LoadInterstitialAd(); }
+    /// The next-step button: shows the ad if there is one, and leaves the step behind it.
+    void StepIntermediateShow(Node& button);
+    /// `pIsBGMStart` says whether the music plays again afterwards.
+    void TodayQuizInterstitialAdShow(bool pIsBGMStart);
+
+private:
+    void onCreate() override { EXPOSE(StepIntermediateShow); }
+    void onSceneUnloaded() override { interstitialAd.reset(); }
+
+    void LoadInterstitialAd();
+    /// Restarts the music and returns false when no ad is ready.
+    bool show();
+    void handle(const platform::AdEvent& event);
+    void BgMStart() const;
+
+    std::unique_ptr<platform::FullScreenAd> interstitialAd;
+    bool isBGMStart = true;
+};
+
+} // namespace velmora

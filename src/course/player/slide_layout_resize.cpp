@@ -1,0 +1,39 @@
+#include "course/player/slide_layout_resize.h"
+
+#include "widgets/screen_fit.h"
+
+namespace velmora {
+
+void slide_layout_resize::SetSlideLayoutResize()
+{
+    fitToScreen(node(),
+                {{.names = {"btnBack", "SlideNo", "SlideTitle", "btnWordAdd", "RepeatImage", "CompleteImage",
+                            "SkipImage", "SlidePronounceBlock", "btnVoice1Slow", "btnVoice1", "GuideText",
+                            "ButtonDescText", "SlideTenplate2View_Help5", "SlideTenplate9View_Help1"},
+                  .up = 1},
+                 {.names = {"btnVoice2", "MyVoiceText", "btnRecordStart", "btnHelp", "btnHear", "PageSlider",
+                            "BottomBackImage", "btnChannnel", "btnBlogURL", "btnNextSlide", "SlideTenplate2View_Help1",
+                            "SlideTenplate2View_Help3", "SlideTenplate2View_Help4", "SlideTenplate9View_Help3"},
+                  .up = -1},
+                 {.names = {"ScrollView"}, .taller = 2},
+                 {.names = {"ScrollView2", "UserTouchBlock"}, .taller = 1}});
+}
+
+void slide_layout_resize::SetQuizLayoutResize()
+{
+    fitToScreen(node(), {{.names = {"CompleteImage", "RetryImage", "RetryImage2", "AnswerText", "UserAnswerText",
+                                    "btnBack", "btnListen", "QuizNo", "QuizTitle", "QuizPronounceBlock"},
+                          .up = 1},
+                         {.names = {"UserTouchBlock"}, .up = 0.5, .taller = 2},
+                         {.names = {"BottomBackImage", "PageSlider", "btnConfirm", "btnNext"}, .up = -1}});
+}
+
+void slide_layout_resize::onStart()
+{
+    if (QStringList{"StepCompleteView", "StageCompleteView", "StageCoinResultView"}.contains(node().name())) {
+        fitToScreen(node(), {{.names = {"StepTitle", "StageTitle"}, .up = 1},
+                             {.names = {"RecieveDesc", "btnNextStage"}, .up = -1}});
+    }
+}
+
+} // namespace velmora

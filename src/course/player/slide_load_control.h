@@ -1,0 +1,95 @@
+#pragma once
+
+#include "course/player/page.h"
+#include "widgets/touch_utility.h"
+
+namespace velmora {
+
+class PageStrip;
+
+/// The step that a card hands to the player.
+struct StepChoice {
+    QString level_seq, stage_seq;
+    Row step;
+    int index = 0; ///< of its card
+    bool isLast = false;
+};
+
+/// The step player on "SlideTopView": it loads a step, plays its pages and leads back to the cards.
+class slide_load_control : public Controller, public PageHost {
+public:
+    void GetStartSlideData_List(const StepChoice& choice);
+
+    bool Next_Slide_Move() override;
+    bool Prev_Slide_Move() override;
+    /// Moves by one page, however many readers report the gesture that is under way.
+    void moveByGesture(Swipe swipe);
+
+    void onClick_btnClose(Node& button) override;
+    /// Closes after a moment. Only with `toNextStep` does it leave the step-complete page.
+    Task BackKey_Action(bool toNextStep);
+    /// Closes and moves the cards on.
+    void OnClick_NextStep();
+    /// Takes the player away at once, and shows nothing in its place.
+    void dismiss();
+
+    /// Reports the step as complete, unless the server has accepted that before.
+    void Step_Auto_Compalete_Call();
+    /// Notes how a voice practice went ("1" passed, "0" failed, "3" skipped) and redraws the summary page.
+    void SlideTYpe2TotalRefresh(const QString& slide_detail_seq, const QString& result);
+    /// Tells every quiz page that the step now counts as complete.
+    void SetQuizStepCompelete();
+
+    /// The stage's last quiz was answered: shows the stage cheer-up and moves on behind it.
+    void StageComlpleteStatusAppear(bool IsFirstClear);
+    /// The score view was closed: moves on, and to the stage-clear view when that is due.
+    void SetClosePatternFromQuizResult(bool stageClearDue);
+
+    QString RequestLevelSeq, RequestStageSeq, RequestStepSeq;
+    bool IsRankingQuiz = false;
+    /// A quiz step that was complete before it was opened.
+    bool IsQuizStepCompelete = false;
+    bool IsLastStep = false;
+    /// The step has no quiz and no recording, so reaching its end completes it.
+    bool IsAutoClearStep = true;
+
+    /// The player is open and may be closed. Pages clear both flags while they play or record.
+    bool IsSlideActiveMode = false;
+    bool IsSwipeEnable = true;
+    /// The mid-step cheer-up holds the strip; it clears this when its time is up.
+    bool IsCheerupPopup = false;
+
+private:
+    enum class MidStepCheer { Ahead, Pending, Over };
+
+    void onCreate() override;
+    void onUpdate(double frameTime) override;
+
+    void Slide_Action_Start(const Rows& slides);
+    void backToCards(bool withMusic);
+    bool heldByCheerUp();
+    void requeueIfMissed(Node& page);
+    Task cheerStageEnd(bool firstClear);
+    void SetStageClearView_Start();
+    PageStrip& strip() const;
+
+    StepChoice m_choice;
+    Rows SlideType2_Data_Dictionay_Cache;
+    SwipeReader m_swipes;
+    Step m_reveal;
+    MidStepCheer m_cheer = MidStepCheer::Ahead;
+    int m_builtPages = 0;
+    int m_lastGesture = -1;
+    bool IsSwipeEnableOriginal = true;
+    bool IsNewCompleteStagePopup = false;
+};
+
+/// The player of "6_study"; null in every other scene.
+slide_load_control* stepPlayer();
+
+/// On a page's scroll area: a sideways drag turns the page, also while swiping is off.
+class slide_scrollview_move : public Component {
+    void onCreate() override;
+};
+
+} // namespace velmora

@@ -1,0 +1,134 @@
+// The step player on its way through the strip: swipes, the mid-step cheer-up, missed quizzes and the stage's end.
+#include "course/player/slide_load_control.h"
+
+#include "core/app_const.h"
+#include "core/sound.h"
+#include "course/cheer/cheer_up.h"
+#include "course/cheer/stage_complete_control.h"
+#include "course/player/page_strip.h"
+#include "engine/input.h"
+
+namespace velmora {
+namespace {
+
+constexpr int longStepPages = 10;
+constexpr int cheerUpPlace = 4; // on leaving the fifth page
+constexpr double beat = 0.2;
+constexpr double answerPopupWait = 1;
+
+study_cheerup_control2& midStepCheerUp()
+{
+    return sceneNode("WindowInterCheerup").get<study_cheerup_control2>();
+}
+
+} // namespace
+
+bool slide_load_control::Next_Slide_Move()
+{
+    if (strip().isAtEnd() || heldByCheerUp())
+        return false;
+    IsSlideActiveMode = true;
+    MainSound::MainSound_Pause();
+    if (Node* leaving = strip().centredPage())
+        requeueIfMissed(*leaving);
+    strip().forward();
+    if (strip().isAtEnd()) {
+        IsSwipeEnable = false;
+        if (std::exchange(IsNewCompleteStagePopup, false))
+            SetStageClearView_Start();
+    }
+    return true;
+}
+
+bool slide_load_control::Prev_Slide_Move()
+{
+    return strip().back();
+}
+
+bool slide_load_control::heldByCheerUp()
+{
+    const bool due = strip().current() >= cheerUpPlace && m_builtPages >= longStepPages && !IsRankingQuiz;
+    if (m_cheer == MidStepCheer::Ahead && due) {
+        m_cheer = MidStepCheer::Pending;
+        IsSwipeEnable = false;
+        IsCheerupPopup = true;
+        midStepCheerUp().Cheerup_Open();
+    } else if (m_cheer == MidStepCheer::Pending && !IsCheerupPopup) {
+        m_cheer = MidStepCheer::Over;
+        IsSwipeEnable = IsSwipeEnableOriginal;
+    }
+    return m_cheer == MidStepCheer::Pending;
+}
+
+// A missed quiz comes back once as it was left, then once more to be answered afresh. The last one only comes back
+// as it was left.
+void slide_load_control::requeueIfMissed(Node& page)
+{
+    const auto& info = page.get<slide_info>();
+    if (info.IsFirstFail) {
+        strip().requeue(page);
+        if (auto* quiz = page.tryGet<RestudyPage>())
+            quiz->showMissedAnswer();
+    } else if (info.IsReStudyQuiz && !info.IsLastQuizSlide) {
+        strip().requeue(page);
+        PageStrip::resetLater(page);
+    }
+}
+
+void slide_load_control::onUpdate(double /*frameTime*/)
+{
+    if (IsSwipeEnable && IsSlideActiveMode && isPanelOpen(node()))
+        moveByGesture(m_swipes.poll());
+}
+
+void slide_load_control::moveByGesture(Swipe swipe)
+{
+    const int gesture = engine::input().gesture();
+    if (swipe == Swipe::None || std::exchange(m_lastGesture, gesture) == gesture)
+        return;
+    if (swipe == Swipe::Next)
+        Next_Slide_Move();
+    else
+        Prev_Slide_Move();
+}
+
+void slide_scrollview_move::onCreate()
+{
+    node().onDragEnd([](const engine::Drag& drag) {
+        constexpr qreal threshold = 100;
+        const QPointF travel = drag.to - drag.from;
+        slide_load_control* player = stepPlayer();
+        if (player && std::abs(travel.y()) <= threshold && std::abs(travel.x()) > threshold)
+            player->moveByGesture(travel.x() > 0 ? Swipe::Previous : Swipe::Next);
+    });
+}
+
+void slide_load_control::StageComlpleteStatusAppear(bool IsFirstClear)
+{
+    start(cheerStageEnd(IsFirstClear));
+}
+
+Task slide_load_control::cheerStageEnd(bool firstClear)
+{
+    auto& cheerUp = sceneNode("WindowMyStageStatus").get<study_cheerup_control>();
+    node("StepCompleteView").setShown(false);
+    co_await seconds(beat);
+    cheerUp.CheerupSetup(firstClear, AppConst::STAGE_COMPLETE_COUNT.toInt());
+    co_await seconds(beat);
+    cheerUp.CheerupAppear(true);
+    node("StepCompleteView").setShown(true);
+    Next_Slide_Move();
+}
+
+void slide_load_control::SetClosePatternFromQuizResult(bool stageClearDue)
+{
+    IsNewCompleteStagePopup = stageClearDue;
+    Next_Slide_Move();
+}
+
+void slide_load_control::SetStageClearView_Start()
+{
+    after(isPanelOpen("QuizSuccessView") ? answerPopupWait : beat, openStageClearView);
+}
+
+} // namespace velmora

@@ -1,0 +1,4 @@
+import QtQuick
+import Velmora
+
+TextPage { components: ["slide_template10_play"] }

@@ -1,9 +1,14 @@
 #include "slides/components.h"
 
+#include "slides/text_pages.h"
 #include "engine/component.h"
 
 namespace velmora {
 
-void registerSlidesComponents([[maybe_unused]] engine::ComponentRegistry& registry) {}
+void registerSlidesComponents(engine::ComponentRegistry& registry)
+{
+    registry.add<slide_template1_play>("slide_template1_play");
+    registry.add<slide_template10_play>("slide_template10_play");
+}
 
 } // namespace velmora

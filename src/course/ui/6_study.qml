@@ -2,4 +2,31 @@ import QtQuick
 import Velmora
 
 SignedInScene {
+    LevelTopView {}
+    StageDetailView {}
+    SlideTopView {}
+
+    QuizSuccessView {}
+    QuizFailView {}
+    QuizResultView {}
+    WindowInterCheerup {}
+    WindowMyStageStatus {}
+    StageCompleteView {}
+    StageCoinResultView {}
+
+    Popup {
+        name: "WindowStageRockHelp"
+        picture: "mascot-sad-1"
+
+        PopupTitle { textId: "Course_LockedTitle" }
+        PopupMessage { textId: "Course_LockedMessage" }
+        Button { name: "btnClose"; textId: "Common_OK"; release: "closePanel"; width: 784 }
+    }
+    WindowOkCancelPopUp { name: "WindowBuyStagePopUp"; picture: "coin" }
+    WindowCoinRemainErrorPopUp {}
+
+    WindowReviewPopup1 {}
+    WindowReviewPopup2 {}
+    WindowReviewPopup3 {}
+    WindowReviewPopup4 {}
 }

@@ -3,7 +3,7 @@ import Velmora
 
 LessonPage {
     component Description: Label { width: 904; align: Qt.AlignLeft; lineHeight: 1.25 }
-    component Illustration: Picture { width: 904; height: 508; radius: Theme.pictureRadius }
+    component Illustration: Picture { width: 904; height: 452; radius: Theme.pictureRadius }
     component Listen: Button { width: 420; height: 128; icon: "volume_up"; textId: "Common_Listen" }
 
     ScrollView {

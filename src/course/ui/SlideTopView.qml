@@ -1,0 +1,28 @@
+import QtQuick
+import Velmora
+
+Panel {
+    name: "SlideTopView"
+    components: ["slide_load_control"]
+
+    Node { name: "Pages"; components: ["PageStrip"]; fill: true }
+
+    Panel {
+        name: "StepCompleteView"
+        components: ["swipe_move_horizontal", "slide_layout_resize", "InterstitialControl"]
+        color: Theme.sky; bottomColor: Theme.skyLow
+
+        Confetti { posY: 250 }
+        Label { name: "StepTitle"; posY: 780; width: 960; height: 200; fontSize: Theme.display; bold: true; lineHeight: 1.15 }
+        Picture { source: "mascot-happy-3"; posY: 270; width: 620; height: 620 }
+        StackCard {
+            posY: -330; width: 920; paddingX: 48; paddingTop: 48; paddingBottom: 48
+            Tag {
+                textId: "Course_StepDone"; icon: "check_circle"
+                height: 88; fontSize: Theme.button; color: Theme.successTint; ink: Theme.success
+            }
+            Label { name: "StepDesc"; width: 824; height: 270; color: Theme.softInk }
+        }
+        Button { name: "btnNextStage"; textId: "Course_NextStep"; release: "StepIntermediateShow"; posY: -790; width: 920 }
+    }
+}

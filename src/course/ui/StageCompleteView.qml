@@ -1,0 +1,20 @@
+import QtQuick
+import Velmora
+
+StageClearPanel {
+    name: "StageCompleteView"
+
+    Label { name: "StageTitle"; textId: "M015"; posY: 750; width: 980; height: 200; fontSize: 100; bold: true; color: Theme.white }
+    Card {
+        posY: 90; width: 664; height: 800; rotation: -3
+
+        Picture {
+            name: "StageImage"
+            source: "city-seoul"; fit: Picture.Cover; radius: Theme.pictureRadius
+            pin: Qt.AlignTop; posY: -32; width: 600; height: 620
+        }
+        Label { name: "StageHotspotName"; posY: -324; width: 600; height: 120; fontSize: Theme.title; bold: true; lineHeight: 1.1 }
+    }
+    Picture { source: "mascot-happy-3"; posX: 370; posY: -330; width: 320; height: 320 }
+    Label { textId: "Course_NewCard"; posY: -570; width: 920; color: Theme.stamp }
+}

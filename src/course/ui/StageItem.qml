@@ -1,0 +1,76 @@
+import QtQuick
+import Velmora
+
+Card {
+    component Bonus: Tag { picture: "coin"; color: Theme.amberTint; height: 60; fontSize: Theme.caption; paddingX: 14 }
+
+    components: ["ui_language_control"]
+    width: Math.min(Viewport.width - 80, 1240); height: 364
+
+    Picture {
+        name: "StageImage"
+        source: "city-seoul"; fit: Picture.Cover; radius: Theme.pictureRadius
+        pin: Qt.AlignLeft; posX: 24; width: 290; height: 316
+
+        Box {
+            name: "Lock"
+            fill: true; radius: Theme.pictureRadius; color: "#80FFFFFF"
+            Box {
+                width: 104; height: 104; radius: Theme.pill; color: Theme.ink
+                Icon { glyph: "lock"; color: Theme.white }
+            }
+        }
+        HStack {
+            pin: Qt.AlignTop | Qt.AlignLeft; posX: 12; posY: -12; spacing: 8
+            Tag { name: "NewImage"; textId: "Common_New"; height: 56; fontSize: Theme.caption; color: Theme.red }
+            Box {
+                name: "SpecialMovieImage"
+                width: 56; height: 56; radius: Theme.pill; color: Theme.violet
+                Icon { glyph: "play_arrow"; width: 42; color: Theme.white }
+            }
+        }
+    }
+    Node {
+        id: body
+        pin: Qt.AlignRight; posX: -36; width: parent.width - 384; height: parent.height
+
+        HStack {
+            pin: Qt.AlignTop | Qt.AlignLeft; posY: -26; height: 60; spacing: 18
+            Label { id: number; name: "StageName"; fontSize: Theme.caption; bold: true }
+            Label {
+                name: "StageHotspotName"
+                maxWidth: body.width - number.width - 150; wrap: false; fontSize: Theme.caption; color: Theme.softInk
+            }
+        }
+        HStack {
+            pin: Qt.AlignTop | Qt.AlignRight; posX: 12; posY: -26
+            Bonus { name: "StageBonus3"; text: "+3" }
+            Bonus { name: "StageBonus5"; text: "+5" }
+            Bonus { name: "StageBonus10"; text: "+10" }
+        }
+        Label {
+            name: "StageTitle"
+            posY: 14; width: body.width; height: 180
+            align: Qt.AlignLeft; fontSize: Theme.button; bold: true; lineHeight: 1.25
+        }
+        Node {
+            name: "ProgressStatus"
+            pin: Qt.AlignBottom; posY: 34; width: body.width; height: 80
+
+            HStack {
+                pin: Qt.AlignTop | Qt.AlignLeft; height: 50; spacing: 10
+                Icon { name: "StatusImage"; width: 40 }
+                Label { name: "StatusText"; fontSize: Theme.label; bold: true }
+            }
+            ProgressBar {
+                name: "ProgressTrack"; barName: "ProgressImage"
+                pin: Qt.AlignBottom; width: body.width; fullWidth: 1200
+            }
+        }
+        Tag {
+            name: "CoinBlock"
+            pin: Qt.AlignBottom | Qt.AlignLeft; posY: 30; height: 84
+            picture: "coin"; color: Theme.amber; fontSize: 40
+        }
+    }
+}

@@ -1,0 +1,75 @@
+import QtQuick
+import Velmora
+
+// A ticket. Its height is set from outside; the stub keeps to its top, the progress and the button to its foot.
+Node {
+    id: card
+    component Notch: Box { posY: -145; width: 64; height: 64; radius: Theme.pill; color: Theme.night }
+    component Count: Tag { height: 60; paddingX: 10; color: Theme.clear }
+
+    components: ["step_top_view", "swipe_move_horizontal"]
+    width: 800; height: 950
+
+    Box {
+        id: ticket
+        name: "StepBackImage"
+        width: 800; height: 950; radius: Theme.sheetRadius
+
+        Box {
+            pin: Qt.AlignTop; width: 800; height: 290
+            radius: Theme.sheetRadius; bottomRadius: 0; color: Theme.amberTint
+
+            Stripe { pin: Qt.AlignTop; width: 700; height: 14 }
+            Picture { source: "tear-line"; posY: -145; width: 700; height: 6 }
+            Label {
+                name: "StageTitle"
+                posY: 62; width: 700; height: 76
+                align: Qt.AlignLeft; fontSize: Theme.label; lineHeight: 1.1; color: Theme.softInk
+            }
+            Label {
+                name: "StepTitle"
+                pin: Qt.AlignLeft; posX: 50; posY: -48; width: 548; height: 150
+                align: Qt.AlignLeft; fontSize: Theme.title; bold: true; lineHeight: 1.15
+            }
+            Tag { name: "StepNo"; pin: Qt.AlignRight; posX: -50; posY: -48; height: 76; color: Theme.ink }
+        }
+        Label { name: "StepDesc"; pin: Qt.AlignTop; posY: -330; width: 700; height: 400; align: Qt.AlignLeft | Qt.AlignTop }
+        Picture {
+            name: "Mascot"
+            source: "mascot-happy-1"; pin: Qt.AlignBottom | Qt.AlignRight; posX: -40; posY: 356
+            width: ticket.height > 1200 ? 340 : 230; height: width
+        }
+        Node {
+            name: "Type2ImageBlock"
+            pin: Qt.AlignBottom; posY: 256; width: 700; height: 96
+
+            Label {
+                name: "CompleteStatus"
+                pin: Qt.AlignTop | Qt.AlignLeft; width: 460; height: 60
+                align: Qt.AlignLeft; fontSize: Theme.label; bold: true; wrap: false; color: Theme.softInk
+            }
+            HStack {
+                pin: Qt.AlignTop | Qt.AlignRight
+                HStack {
+                    name: "VoiceResult"
+                    Count { name: "CompleteImage"; icon: "mic"; ink: Theme.success }
+                    Count { name: "SkipImage"; icon: "redo"; ink: Theme.softInk }
+                }
+                Tag { name: "Score"; picture: "star"; height: 60; color: Theme.amberTint }
+            }
+            ProgressBar { barName: "Progressbar"; pin: Qt.AlignBottom }
+        }
+        Button { name: "btnStart"; pin: Qt.AlignBottom; posY: 64; width: 700 }
+
+        // A card fades into a blank as it leaves the centre.
+        Box {
+            fill: true; radius: Theme.sheetRadius; color: Theme.stamp
+            opacity: Math.min(1, Math.abs(card.posX) / 860); active: opacity > 0.02
+        }
+        Node {
+            pin: Qt.AlignTop; width: 800; height: 290; active: Math.abs(card.posX) < 700
+            Notch { posX: -400 }
+            Notch { posX: 400 }
+        }
+    }
+}

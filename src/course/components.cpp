@@ -1,8 +1,5 @@
 #include "course/components.h"
 
-#include "course/results/quiz_result_control.h"
-#include "course/results/quiz_result_view_control.h"
-#include "course/review_popups.h"
 #include "course/cheer/cheer_up.h"
 #include "course/cheer/myprofile_setup.h"
 #include "course/cheer/stage_complete_control.h"
@@ -10,6 +7,9 @@
 #include "course/player/page_strip.h"
 #include "course/player/slide_layout_resize.h"
 #include "course/player/slide_load_control.h"
+#include "course/results/quiz_result_control.h"
+#include "course/results/quiz_result_view_control.h"
+#include "course/review_popups.h"
 #include "course/stages/stage_detail_view.h"
 #include "course/stages/stage_load_control.h"
 #include "course/stages/step_top_view.h"

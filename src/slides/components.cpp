@@ -1,7 +1,7 @@
 #include "slides/components.h"
 
-#include "slides/text_pages.h"
 #include "engine/component.h"
+#include "slides/text_pages.h"
 
 namespace velmora {
 

@@ -1,6 +1,7 @@
 #include "course/player/page_strip.h"
 
 #include "core/caches.h"
+#include "course/results/quiz_result_control.h"
 #include "engine/templates.h"
 #include "widgets/movers.h"
 
@@ -44,6 +45,7 @@ void PageStrip::build(const Rows& records, const PagePlace& place)
 {
     clear();
     Server_Data_Collection::Quiz_Result_Cache.clear();
+    quiz_result_control::resetCounts();
     for (const Row& record : records)
         append(templateOf(record), place).get<StripPage>().SetDetailData(record);
 }

@@ -35,8 +35,8 @@ void stage_load_control::onStart()
     constexpr qreal bannerRoom = 150;
     if (restartIfIdle())
         return;
-    fitToScreen(node(), {{.names = {"LevelTopInfo", "NewuserView"}, .up = 1},
-                         {.names = {"ScrollView"}, .up = 1, .taller = 2}});
+    fitToScreen(node(),
+                {{.names = {"LevelTopInfo", "NewuserView"}, .up = 1}, {.names = {"ScrollView"}, .up = 1, .taller = 2}});
     if (adsHidden())
         node("ScrollView").setHeight(node("ScrollView").height() + bannerRoom);
     if (cameFromMyCards())

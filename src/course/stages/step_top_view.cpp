@@ -34,7 +34,8 @@ StepProgress progressOf(const Row& step)
         return counted(step.number("slide_type2_complete_count"), practices);
     // The record has no count of finished record-yourself pages, but in such a step every recording is one.
     if (const int pages = step.number("voice_type9_count"); pages > 0)
-        return counted(complete ? pages : std::min(pages, recordedCount(step) + step.number("voice_skip_count")), pages);
+        return counted(complete ? pages : std::min(pages, recordedCount(step) + step.number("voice_skip_count")),
+                       pages);
     if (const int quizzes = step.number("quiz_count"); quizzes > 0)
         return counted(isRanking(step) && !complete ? 0 : step.number("quiz_complete_count"), quizzes);
     return {complete ? 1.0 : 0.0, tr(complete ? "046" : "047")};

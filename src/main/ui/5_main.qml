@@ -2,4 +2,27 @@ import QtQuick
 import Velmora
 
 SignedInScene {
+    Panel {
+        name: "SceneControl"
+        components: ["studylevel_view_control"]
+        posX: 0
+        color: Theme.grass
+
+        LevelRoad {}
+        PromotionBanner { id: banner }
+        Button {
+            name: "btnContinue"; textId: "Main_Continue"; icon: "play_arrow"; release: "onClick_btnContinue"
+            posX: banner.showing ? 250 : 0; posY: -690; width: banner.showing ? 500 : 560
+        }
+        BottomMenu {}
+        MainHeader {}
+    }
+
+    // Back to front, so that the back key closes what lies on top.
+    WindowLoginBonusPopUp {}
+    WindowCalendarBlock {}
+    WindowMyItemPopUp {}
+    NewsListView {}
+    NewsDetailView {}
+    WindowEventPopUp {}
 }

@@ -1,0 +1,115 @@
+#include "main/notices/news_detail.h"
+
+#include "core/dates.h"
+#include "core/pictures.h"
+#include "core/server.h"
+#include "core/stored_values.h"
+#include "core/text.h"
+#include "main/studylevel_view_control.h"
+
+namespace velmora {
+
+void openNews(const QString& news_seq, news_detail::Opening opening)
+{
+    sceneNode("NewsDetailView").get<news_detail>().GetData_Detail(news_seq, opening);
+}
+
+void showNewsHeading(Node& holder, const Row& news)
+{
+    holder.child("NewsTitle").setText(news.text("news_title"));
+    holder.child("NewsDate").setText(formatMinutes(parseDateTime(news.text("create_date"))));
+}
+
+void fitNewsPanel(Node& panel)
+{
+    fitToScreen(panel, {{.names = {"HeaderbackImage"}, .up = 1},
+                        {.names = {"NoticeScrollView"}, .up = 1, .taller = 2},
+                        {.names = {"Footer"}, .up = -1}});
+}
+
+void news_detail::onCreate()
+{
+    EXPOSE(onClick_btnBack);
+    EXPOSE(onClick_btnOK);
+    EXPOSE(onClick_btnClose);
+    EXPOSE(onClick_btnNoMore);
+}
+
+void news_detail::onStart()
+{
+    fitNewsPanel(node());
+    static const QString RegexURL = R"(https?://[!-~]+\.[!-~]+)";
+    node("NewsContents").get<Label>().setLinks(RegexURL, Qt::blue, openUrl);
+}
+
+void news_detail::GetData_Detail(const QString& news_seq, Opening opening)
+{
+    RequestNewsSeq = news_seq;
+    m_opening = opening;
+    if (LoadedNewsSeq == news_seq && !m_loadedNews.isEmpty()) {
+        GetDataRetreive();
+        return;
+    }
+    requestInBackground(*this, "/news/get/info", Body().user().text("news_seq", news_seq).signedIn(),
+                        [this, news_seq](const Answer& answer) {
+                            if (news_seq != RequestNewsSeq || answer.rows().empty())
+                                return;
+                            LoadedNewsSeq = news_seq;
+                            m_loadedNews = answer.rows().back();
+                            GetDataRetreive();
+                        });
+}
+
+void news_detail::GetDataRetreive()
+{
+    showNewsHeading(node(), m_loadedNews);
+    showPicture(m_loadedNews.text("news_image"));
+    node("NewsContents").setText(resolveEscapes(m_loadedNews.text("news_contents")));
+    node("Footer").setShown(m_opening == OpenedByItself);
+    node().get<ScrollView>().scrollToTop();
+    placePanel(node());
+}
+
+void news_detail::showPicture(const QString& name)
+{
+    constexpr int width = 800, height = 500;
+    m_pictureDownload.stop();
+    Node& image = node("NewsImage");
+    if (name.isEmpty()) {
+        image.setSize({0, 0});
+        return;
+    }
+    // The picture is sized by its height, which would let a wide one stick out of the card.
+    const auto keepInsideCard = [&image, widest = node("NewsContents").width()] {
+        if (image.width() > widest)
+            image.setSize(image.size() * widest / image.width());
+    };
+    m_pictureDownload = start(CommonUtility::PhotoImageDownload(name, width, height, image, true, true, keepInsideCard));
+}
+
+void news_detail::onClick_btnBack(Node& button)
+{
+    pressThen(button, [this] { hidePanel(node()); });
+}
+
+void news_detail::onClick_btnOK(Node& button)
+{
+    pressThen(button, [this] {
+        mainScreen().isNewsPopupTouched = true;
+        hidePanel(node());
+    });
+}
+
+void news_detail::onClick_btnClose(Node& button)
+{
+    onClick_btnOK(button);
+    after(pressDelay, [] { hidePanel("NewsListView"); });
+}
+
+void news_detail::onClick_btnNoMore(Node& box)
+{
+    if (box.get<Toggle>().isChecked())
+        CommonUtility::SetNewsNoMore(RequestNewsSeq);
+}
+
+} // namespace velmora

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/row.h"
+#include "widgets/controller.h"
+
+namespace velmora {
+
+/// One news item with its picture and its text, "NewsDetailView".
+class news_detail : public Controller {
+public:
+    /// An item that opens by itself offers an OK button and a box to not show it again.
+    enum Opening { OpenedByTap, OpenedByItself };
+
+    /// Shows the item once the server has sent it. Nothing opens when that fails.
+    void GetData_Detail(const QString& news_seq, Opening opening);
+
+private:
+    void onCreate() override;
+    void onStart() override;
+    void onClick_btnBack(Node& button);
+    void onClick_btnOK(Node& button);
+    void onClick_btnClose(Node& button);
+    void onClick_btnNoMore(Node& box);
+
+    void GetDataRetreive();
+    void showPicture(const QString& name);
+
+    QString RequestNewsSeq;
+    Opening m_opening = OpenedByTap;
+    QString LoadedNewsSeq;
+    Row m_loadedNews;
+    Step m_pictureDownload;
+};
+
+/// Opens a news item over the main screen.
+void openNews(const QString& news_seq, news_detail::Opening opening);
+
+// What the list and the detail have in common.
+
+void showNewsHeading(Node& holder, const Row& news);
+void fitNewsPanel(Node& panel);
+
+} // namespace velmora

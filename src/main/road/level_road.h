@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/row.h"
+#include "widgets/controller.h"
+
+namespace velmora {
+
+/// The daily quiz draws on finished stages, so it is offered from the second one on.
+bool hasDailyQuiz();
+
+/// The road of eleven level slots, and the two daily buttons beside it.
+class level_road_control : public Controller {
+public:
+    using Enter = std::function<void(const Row& level)>;
+
+    /// Fills the slots in the server's order; the first level that is not on the road jumps to the eighth.
+    /// `enter` runs when an open level is pressed.
+    void showLevels(const Rows& levels, const Enter& enter);
+
+private:
+    void onStart() override;
+
+    void SetLevelData(int slotNumber, const Row& level, const Enter& enter);
+    void SetDailyIcon();
+    Node& slot(int number) const { return node("LevelInfoItem" + QString::number(number)); }
+};
+
+} // namespace velmora

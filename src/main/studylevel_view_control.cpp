@@ -1,0 +1,108 @@
+#include "main/studylevel_view_control.h"
+
+#include "core/app_const.h"
+#include "core/dates.h"
+#include "core/server.h"
+#include "core/sound.h"
+#include "core/stored_values.h"
+#include "course/level_list.h"
+#include "main/header/header_menu_control.h"
+#include "main/road/level_road.h"
+#include "widgets/blinkers.h"
+#include "widgets/bottom_menu.h"
+
+#include <QCoreApplication>
+
+namespace velmora {
+namespace {
+
+/// What the back key closes, first to last. The questions and notices lead, since they open over everything else.
+const QStringList PopupList{
+    "NotificationPrompt",  "WindowConfirmPopUp",    "WindowOkCancelPopUp", "WindowCoinRemainErrorPopUp",
+    "WindowBuyItemPopUp",  "WindowSSOLoginPopUp",   "WindowEventPopUp",    "WindowCoinPopUp",
+    "NewsDetailView",      "NewsListView",          "WindowMyItemPopUp",   "WindowCalendarBlock",
+    "WindowLoginBonusPopUp", "WindowMyStageStatus", "WindowFreeCoinPopUp",
+};
+
+bool isNewUser()
+{
+    return CommonUtility::GetNewUser() == "Y";
+}
+
+bool isFirstVisit()
+{
+    return AppConst::MAIN_ACCESS_YN == "N";
+}
+
+} // namespace
+
+studylevel_view_control& mainScreen()
+{
+    return sceneNode("SceneControl").get<studylevel_view_control>();
+}
+
+void studylevel_view_control::onCreate()
+{
+    EXPOSE(onClick_btnContinue);
+    EXPOSE(onClick_btnEveryStudy);
+    EXPOSE(OnClick_TodayQuiz);
+    EXPOSE(OnClick_Coin);
+    EXPOSE(OnClick_News);
+    EXPOSE(OnClick_ItemBox);
+    EXPOSE(OnClick_LoginLogCalendar);
+    EXPOSE(OnClick_Question);
+    EXPOSE(OnClick_Board);
+    EXPOSE(OnClick_btnSetting);
+    EXPOSE(OnClick_btnBook);
+    EXPOSE(OnClick_Blog);
+    EXPOSE(OnClick_Line);
+    SetDragThreshold();
+}
+
+void studylevel_view_control::onStart()
+{
+    showLoading();
+    if (restartIfIdle())
+        return;
+    fitToScreen(node(), {{.names = {"HeaderMenu"}, .up = 1},
+                         {.names = {"LevelScrollView"}, .taller = 2},
+                         {.names = {"btnContinue"}, .up = -1}});
+    MainSound::MainSound_Play();
+
+    // A fresh level list is drawn at once, and the visit then no longer counts as the first.
+    loadLevels(*this, [this](const Rows& levels) { GetDataRetreive(levels); });
+
+    if (isNewUser()) {
+        logEvent("enter_new_user");
+    } else {
+        if (isFirstVisit())
+            openDailyPopups();
+        isOpenedTodayQuiz = CommonUtility::GetTodayQuizPopupTime() == todayStamp();
+    }
+    logEvent("enter_main");
+}
+
+void studylevel_view_control::GetDataRetreive(const Rows& levels)
+{
+    node("LevelRoad").get<level_road_control>().showLevels(levels, [this](const Row& level) {
+        onClick_btnEnterLevel(level);
+    });
+    hideLoading();
+
+    Node& hint = node("NewuserView");
+    isNewUser() ? placePanel(hint) : hidePanel(hint);
+    hint.get<BlinkEffect>().isBlinkStart = isNewUser();
+
+    if (isFirstVisit())
+        node("BottomMenu").get<bottom_menu_control>().SetNewIcon();
+    AppConst::MAIN_ACCESS_YN = "Y";
+}
+
+void studylevel_view_control::onBackKey()
+{
+    if (closeFirstOpenPanel(PopupList) || mainHeader().closeTopMenu())
+        return;
+    askYesNo(*this, {tr("041"), tr("Q011")}, [] { QCoreApplication::quit(); });
+}
+
+} // namespace velmora

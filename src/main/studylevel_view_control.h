@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/row.h"
+#include "widgets/controller.h"
+
+namespace velmora {
+
+/// Runs the main screen: fills the level road, opens the pop-ups of the day and answers the buttons and the back key.
+class studylevel_view_control : public Controller {
+public:
+    /// Each is false while the pop-up that this screen opened by itself is up; the daily quiz waits for all three.
+    bool isCheerupPopupTouched = true;
+    bool isCalrendarPopupTouched = true;
+    bool isNewsPopupTouched = true;
+
+private:
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate(double frameTime) override;
+    void onBackKey() override;
+
+    void GetDataRetreive(const Rows& levels);
+
+    // ---- daily_popups.cpp
+    void openDailyPopups();
+    void OpenCheerupAppear();
+    void OpenCalrendarPopup();
+    void OpenNewsPopup();
+    void LoginLogCalendar_Start();
+    void TodayQuiz_Start();
+
+    // ---- main_buttons.cpp
+    void onClick_btnEnterLevel(const Row& level);
+    void onClick_btnContinue(Node& button);
+    void onClick_btnEveryStudy(Node& button);
+    void OnClick_TodayQuiz(Node& button);
+    void OnClick_Coin(Node& button);
+    void OnClick_News(Node& button);
+    void OnClick_ItemBox(Node& button);
+    void OnClick_LoginLogCalendar(Node& button);
+    void OnClick_Question(Node& button);
+    void OnClick_Board(Node& button);
+    void OnClick_btnSetting(Node& button);
+    void OnClick_btnBook(Node& button);
+    void OnClick_Blog(Node& button);
+    void OnClick_Line(Node& button);
+    /// Like `pressThen`, and puts the top menu away first.
+    void choose(Node& button, std::function<void()> action);
+
+    bool isOpenedTodayQuiz = false;
+    bool isClickedTodayQuizButton = false;
+    double firstOpenTodayElapseTime = 0;
+};
+
+/// The controller of the active scene, which must be the main screen.
+studylevel_view_control& mainScreen();
+
+} // namespace velmora

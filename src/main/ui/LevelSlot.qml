@@ -1,0 +1,38 @@
+import QtQuick
+import Velmora
+
+// One level: its city over a name pill. The controller greys the picture of a level that cannot be entered, and the
+// rest of the locked look follows from that.
+Node {
+    id: slot
+    property string city: "seoul"
+    readonly property bool filled: levelName.text !== ""
+    readonly property bool locked: !filled || Qt.colorEqual(levelName.color, Theme.used)
+
+    width: 400; height: 440
+
+    Picture {
+        name: "LevelImage"
+        pin: Qt.AlignTop; width: 400; height: 360
+        source: "city-" + slot.city + (slot.locked ? "-locked" : "")
+    }
+    HStack {
+        pin: Qt.AlignBottom; height: 88; radius: Theme.pill
+        paddingX: 14; spacing: 16
+        color: slot.locked ? Theme.ink : Theme.white; shadowColor: Theme.shadow
+
+        Node { width: 2; height: 2 }
+        Label { id: levelName; name: "LevelName"; active: slot.filled; maxWidth: 340; fontSize: Theme.label; bold: true; wrap: false }
+        Label { active: !slot.filled; textId: "M011"; fontSize: Theme.label; bold: true; wrap: false; color: Theme.used }
+        Tag {
+            name: "StageCount"
+            icon: slot.filled ? "flag" : "lock"; fontSize: Theme.caption; height: 62; spacing: 4; paddingX: 16
+            color: slot.locked ? "#323F6E" : Theme.blueTint
+        }
+    }
+    Tag {
+        name: "NewCount"
+        scale: 0; posX: 160; posY: 110; height: 76; paddingX: 27
+        color: Theme.red; borderWidth: 5; borderColor: Theme.white
+    }
+}

@@ -6,6 +6,7 @@
 #include "core/self_check_control.h"
 #include "core/stored_values.h"
 #include "core/text.h"
+#include "main/header/header_menu_control.h"
 #include "shop/rewarded_video.h"
 #include "widgets/banner.h"
 #include "widgets/bottom_menu.h"
@@ -188,8 +189,10 @@ void cash_item_load::SetHeadeYopjonUpdate()
         showBalance();
         if (adsHidden())
             hideBanner();
-        if (isScene("5_main"))
+        if (isScene("5_main")) {
+            mainHeader().SetUserInfo();
             sceneNode("BottomMenu").get<bottom_menu_control>().SetUp();
+        }
     });
 }
 

@@ -1,7 +1,7 @@
 import QtQuick
 import Velmora
 
-SignedInScene {
+SceneWithShop {
     Panel {
         name: "SceneControl"
         components: ["studylevel_view_control"]
@@ -25,4 +25,8 @@ SignedInScene {
     NewsListView {}
     NewsDetailView {}
     WindowEventPopUp {}
+    TodayQuizView {}
+    QuizSuccessView {}
+    QuizFailView {}
+    NotificationPrompt {}
 }

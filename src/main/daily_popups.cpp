@@ -33,7 +33,7 @@ void studylevel_view_control::OpenCheerupAppear()
     if (!isOlderThan(parseDateTime(CommonUtility::GetCheerupPopupTime()), minutesBetweenCheers) ||
         !isOlderThan(AppConst::USER_CREATE_DATE, youngestAccountMinutes))
         return;
-    //CHEER
+    // CHEER
     CommonUtility::SetCheerupPopupTime(formatSeconds(engine::now()));
     isCheerupPopupTouched = false;
 }

@@ -18,9 +18,9 @@ namespace {
 
 /// What the back key closes, first to last. The questions and notices lead, since they open over everything else.
 const QStringList PopupList{
-    "NotificationPrompt",  "WindowConfirmPopUp",    "WindowOkCancelPopUp", "WindowCoinRemainErrorPopUp",
-    "WindowBuyItemPopUp",  "WindowSSOLoginPopUp",   "WindowEventPopUp",    "WindowCoinPopUp",
-    "NewsDetailView",      "NewsListView",          "WindowMyItemPopUp",   "WindowCalendarBlock",
+    "NotificationPrompt",    "WindowConfirmPopUp",  "WindowOkCancelPopUp", "WindowCoinRemainErrorPopUp",
+    "WindowBuyItemPopUp",    "WindowSSOLoginPopUp", "WindowEventPopUp",    "WindowCoinPopUp",
+    "NewsDetailView",        "NewsListView",        "WindowMyItemPopUp",   "WindowCalendarBlock",
     "WindowLoginBonusPopUp", "WindowMyStageStatus", "WindowFreeCoinPopUp",
 };
 

@@ -14,10 +14,9 @@ constexpr int daysInWeek = 7;
 
 bool isLoginDay(QDate day)
 {
-    return std::ranges::any_of(Server_Data_Collection::User_LoginLog_Data,
-                               [date = formatDate(day.startOfDay())](const Row& login) {
-                                   return login.text("login_date10") == date;
-                               });
+    return std::ranges::any_of(
+        Server_Data_Collection::User_LoginLog_Data,
+        [date = formatDate(day.startOfDay())](const Row& login) { return login.text("login_date10") == date; });
 }
 
 } // namespace

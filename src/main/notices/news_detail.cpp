@@ -84,7 +84,8 @@ void news_detail::showPicture(const QString& name)
         if (image.width() > widest)
             image.setSize(image.size() * widest / image.width());
     };
-    m_pictureDownload = start(CommonUtility::PhotoImageDownload(name, width, height, image, true, true, keepInsideCard));
+    m_pictureDownload =
+        start(CommonUtility::PhotoImageDownload(name, width, height, image, true, true, keepInsideCard));
 }
 
 void news_detail::onClick_btnBack(Node& button)

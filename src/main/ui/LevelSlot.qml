@@ -1,20 +1,28 @@
 import QtQuick
 import Velmora
 
-// One level: its city over a name pill. The controller greys the picture of a level that cannot be entered, and the
-// rest of the locked look follows from that.
+// One level: its city over a name pill. The controller greys the name and the picture of a locked level, and the rest
+// of its look follows from that.
 Node {
     id: slot
-    property string city: "seoul"
+    property string city
     readonly property bool filled: levelName.text !== ""
     readonly property bool locked: !filled || Qt.colorEqual(levelName.color, Theme.used)
 
     width: 400; height: 440
 
-    Picture {
+    Node {
+        id: image
         name: "LevelImage"
         pin: Qt.AlignTop; width: 400; height: 360
-        source: "city-" + slot.city + (slot.locked ? "-locked" : "")
+
+        // A built-in city has a grey drawing of its own; a picture from the server is dimmed instead.
+        Picture {
+            readonly property bool greyed: !Qt.colorEqual(image.color, Theme.white)
+            width: 400; height: 360
+            source: slot.city === "" ? "city-seoul-locked" : "city-" + slot.city + (greyed ? "-locked" : "")
+            color: slot.city === "" ? image.color : Theme.white
+        }
     }
     HStack {
         pin: Qt.AlignBottom; height: 88; radius: Theme.pill

@@ -2,6 +2,7 @@
 #include "core/app_const.h"
 #include "core/dates.h"
 #include "core/stored_values.h"
+#include "course/cheer/cheer_up.h"
 #include "main/coins/login_item_control.h"
 #include "main/notices/calendar_mgmt.h"
 #include "main/notices/event_view_control.h"

@@ -16,13 +16,14 @@
 namespace velmora {
 namespace {
 
-/// What the back key closes, first to last. The questions and notices lead, since they open over everything else.
-const QStringList PopupList{
-    "NotificationPrompt",    "WindowConfirmPopUp",  "WindowOkCancelPopUp", "WindowCoinRemainErrorPopUp",
-    "WindowBuyItemPopUp",    "WindowSSOLoginPopUp", "WindowEventPopUp",    "WindowCoinPopUp",
-    "NewsDetailView",        "NewsListView",        "WindowMyItemPopUp",   "WindowCalendarBlock",
-    "WindowLoginBonusPopUp", "WindowMyStageStatus", "WindowFreeCoinPopUp",
-};
+/// What the back key closes, in the order in which the panels lie from front to back.
+const QStringList PopupList{// Questions and notices
+                            "NotificationPrompt", "WindowConfirmPopUp", "WindowOkCancelPopUp",
+                            "WindowCoinRemainErrorPopUp", "WindowBuyItemPopUp", "WindowFreeCoinPopUp",
+                            "WindowSSOLoginPopUp",
+                            // Views
+                            "WindowMyStageStatus", "WindowLoginBonusPopUp", "WindowEventPopUp", "WindowCoinPopUp",
+                            "NewsDetailView", "NewsListView", "WindowMyItemPopUp", "WindowCalendarBlock"};
 
 bool isNewUser()
 {

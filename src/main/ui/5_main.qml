@@ -19,12 +19,13 @@ SceneWithShop {
     }
 
     // Back to front, so that the back key closes what lies on top.
-    WindowLoginBonusPopUp {}
     WindowCalendarBlock {}
     WindowMyItemPopUp {}
     NewsListView {}
     NewsDetailView {}
     WindowEventPopUp {}
+    WindowLoginBonusPopUp {}
+    WindowMyStageStatus {}
     TodayQuizView {}
     QuizSuccessView {}
     QuizFailView {}

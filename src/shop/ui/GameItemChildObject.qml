@@ -17,18 +17,18 @@ Box {
     }
     Box {
         name: "cash_amount"
-        pin: Qt.AlignRight; posX: -24; width: 268; height: 120; radius: Theme.pill; color: Theme.amber
+        pin: Qt.AlignRight; posX: -24; width: 268; height: 128; radius: Theme.chipRadius; color: Theme.amber
 
         Node {
             posY: -15
             Label { name: "cash_amount"; width: 240; height: 56; fontSize: 40; bold: true; wrap: false }
-            Label { id: former; name: "cash_amount_sales"; posY: 42; fontSize: Theme.caption; wrap: false }
-            Box { name: "cash_amount_sales_image1"; posY: 40; width: former.width + 12; height: 4; color: Theme.red }
+            Label { id: former; name: "cash_amount_sales"; posY: 46; fontSize: Theme.caption; wrap: false }
+            Box { name: "cash_amount_sales_image1"; posY: 44; width: former.width + 12; height: 4; color: Theme.red }
         }
     }
     Box {
         name: "cash_amount_sales_image2"
-        pin: Qt.AlignRight; posX: -12; posY: 54; width: 56; height: 56; radius: Theme.pill; color: Theme.red
+        pin: Qt.AlignRight; posX: -8; posY: 60; width: 56; height: 56; radius: Theme.pill; color: Theme.red
         Icon { glyph: "percent"; width: 36; color: Theme.white }
     }
 }

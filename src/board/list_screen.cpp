@@ -6,6 +6,7 @@
 #include "core/stored_values.h"
 #include "mypage/profile/nickname_prompt.h"
 #include "widgets/banner.h"
+#include "widgets/shop_panels.h"
 
 namespace velmora {
 
@@ -82,7 +83,7 @@ void ListScreen::pageRefused(int page)
 
 void ListScreen::OnClick_BackSpace()
 {
-    if (closeFirstOpenPanel(m_setup.panels))
+    if (closeShopPanel() || closeFirstOpenPanel(m_setup.panels))
         return;
     if (m_tab == Mine)
         showTab(Everyone);

@@ -7,6 +7,7 @@
 #include "core/stored_values.h"
 #include "core/text.h"
 #include "main/header/header_menu_control.h"
+#include "mypage/profile/nick_name_control.h"
 #include "shop/rewarded_video.h"
 #include "widgets/banner.h"
 #include "widgets/bottom_menu.h"
@@ -187,6 +188,7 @@ void cash_item_load::SetHeadeYopjonUpdate()
 {
     reloadUser(*this, [this] {
         showBalance();
+        redrawPersonalPage();
         if (adsHidden())
             hideBanner();
         if (isScene("5_main")) {

@@ -13,6 +13,7 @@
 #include "course/stages/stage_item.h"
 #include "widgets/banner.h"
 #include "widgets/blinkers.h"
+#include "widgets/shop_panels.h"
 
 namespace velmora {
 
@@ -235,6 +236,8 @@ void stage_load_control::onClick_btnBack(Node& button)
 
 void stage_load_control::onBackKey()
 {
+    if (closeShopPanel())
+        return;
     if (slide_load_control* player = stepPlayer(); player->IsSlideActiveMode) {
         // The score view has still to hand over to the player.
         if (!isPanelOpen("QuizResultView"))

@@ -1,7 +1,7 @@
 import QtQuick
 import Velmora
 
-SignedInScene {
+SceneWithShop {
     LevelTopView {}
     StageDetailView {}
     SlideTopView {}
@@ -23,7 +23,6 @@ SignedInScene {
         Button { name: "btnClose"; textId: "Common_OK"; release: "closePanel"; width: 784 }
     }
     WindowOkCancelPopUp { name: "WindowBuyStagePopUp"; picture: "coin" }
-    WindowCoinRemainErrorPopUp {}
 
     WindowReviewPopup1 {}
     WindowReviewPopup2 {}

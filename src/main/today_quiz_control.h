@@ -1,22 +1,47 @@
 #pragma once
 
-#include "widgets/controller.h"
+#include "core/sound.h"
+#include "course/player/page.h"
 
 namespace velmora {
 
-/// Runs the daily quiz on the main screen, on "TodayQuizView".
-class today_quiz_control : public Controller {
+class InterstitialControl;
+class PageStrip;
+
+/// Runs the daily quiz on the main screen, on "TodayQuizView". A quiz that was missed comes back twice at the end,
+/// and nothing is reported to the server.
+class today_quiz_control : public Controller, public PageHost {
 public:
     /// Fetches the day's quizzes and opens them. The caller shows the loading view; this takes it away again.
-    void GetTodayQuizDataServer() { hideLoading(); }
+    /// A call is dropped while an earlier one is under way.
+    void GetTodayQuizDataServer();
+
+    bool Next_Slide_Move() override;
+    bool Prev_Slide_Move() override;
+    void onClick_btnClose(Node& button) override;
 
 private:
-    void onCreate() override
-    {
-        for (const char* name : {"onClick_btnStart", "onClick_btnClose", "onClick_btnRepeat", "onClick_btnComplete"})
-            expose(name, &today_quiz_control::close);
-    }
-    void close() { hidePanel(node()); }
+    void onCreate() override;
+
+    void onClick_btnStart(Node& button);
+    void onClick_btnRepeat(Node& button);
+    void onClick_btnComplete(Node& button);
+
+    Task Slide_Action_Start(Rows quizzes);
+    void requeueIfMissed(Node& page);
+    void TodayQuizClearView_Start();
+    void SetTodayQuizReset();
+    void showStartScreen(bool shown);
+    void dismiss();
+
+    PageStrip& strip() const;
+    InterstitialControl& ad() const;
+
+    AudioSource m_audio;
+    Step m_ending;
+    bool m_opening = false;
+    /// This set was asked for with the repeat button, and skips the start screen.
+    bool isRepeat = false;
 };
 
 } // namespace velmora

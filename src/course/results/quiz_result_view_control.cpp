@@ -3,6 +3,7 @@
 #include "core/caches.h"
 #include "core/text.h"
 #include "course/results/quiz_score.h"
+#include "course/player/slide_load_control.h"
 #include "engine/physics.h"
 
 namespace velmora {
@@ -54,7 +55,7 @@ void quiz_result_view_control::SetQuizResult()
     const QStringList& answers = Server_Data_Collection::Quiz_Result_Cache;
     const int score = quizScore(answers);
     node("Score").setText(groupDigits(score) + tr("071"));
-    node("ResultText").setText(tr(quizVerdictId(answers, {})));
+    node("ResultText").setText(tr(quizVerdictId(answers, stepPlayer()->RequestStageSeq)));
 
     setCloseOk(false);
     IsStartDisp = true;
@@ -91,6 +92,7 @@ Task quiz_result_view_control::QuizResultPopup_Close()
     IsStartDisp = false;
     hidePanel(node());
     co_await seconds(pressDelay);
+    stepPlayer()->SetClosePatternFromQuizResult(IsNewCompleteStagePopup);
 }
 
 void quiz_result_view_control::setCloseOk(bool ok)

@@ -4,7 +4,7 @@ import Velmora
 // The daily quiz. Its scene also needs QuizSuccessView and QuizFailView.
 Panel {
     name: "TodayQuizView"
-    components: ["today_quiz_control"]
+    components: ["today_quiz_control", "InterstitialControl"]
 
     component Notice: Panel {
         property alias picture: mascot.source
@@ -27,13 +27,13 @@ Panel {
 
     Notice {
         name: "CheerupView"
-        active: false
+        scale: 0
         picture: "mascot-happy-3"; titleId: "TodayQuizView_ClearTitle"; messageId: "TodayQuizView_ClearMessage"
 
         Button { name: "btnRepeat"; textId: "TodayQuizView_Repeat"; icon: "replay"; posY: -600; width: 960; color: Theme.white; ink: Theme.blue; release: "onClick_btnRepeat" }
         Button { name: "btnComplete"; textId: "TodayQuizView_Complete"; posY: -780; width: 960; release: "onClick_btnComplete" }
     }
-    Node { name: "SlideView"; fill: true }
+    Node { name: "SlideView"; components: ["PageStrip"]; fill: true }
     Notice {
         name: "StartView"
         picture: "mascot-hello"; titleId: "TodayQuizView_StartTitle"; messageId: "TodayQuizView_StartMessage"

@@ -1,0 +1,177 @@
+#include "main/today_quiz_control.h"
+
+#include "core/dates.h"
+#include "core/log.h"
+#include "core/server.h"
+#include "core/stored_values.h"
+#include "course/player/interstitial_control.h"
+#include "course/player/page_strip.h"
+#include "widgets/banner.h"
+
+namespace velmora {
+namespace {
+
+constexpr size_t fewestQuizzes = 10;
+constexpr int adLoadPlace = 5; // on leaving the fifth page
+constexpr int repeatsOfAMiss = 2;
+constexpr double buildPause = 0.5, endingDelay = 1.5;
+
+} // namespace
+
+void today_quiz_control::onCreate()
+{
+    EXPOSE(onClick_btnStart);
+    EXPOSE(onClick_btnClose);
+    EXPOSE(onClick_btnRepeat);
+    EXPOSE(onClick_btnComplete);
+    fitToScreen(node(), {{.names = {"btnMainBack"}, .up = 1}});
+}
+
+void today_quiz_control::GetTodayQuizDataServer()
+{
+    if (std::exchange(m_opening, true))
+        return;
+    request(*this, "/today/get/quiz", Body().user().signedIn(), [this](const Answer& answer) {
+        logDebug(QString("Daily quiz: %1 %2").arg(answer.status()).arg(answer.text()));
+        Rows quizzes = answer.ok() ? PageStrip::playable(answer.rows()) : Rows();
+        std::erase_if(quizzes, std::not_fn(PageStrip::isQuiz));
+        if (quizzes.size() >= fewestQuizzes) {
+            start(Slide_Action_Start(std::move(quizzes)));
+            return;
+        }
+        m_opening = false;
+        hideLoading();
+        if (isRepeat) { // the view is up with neither pages nor a way out
+            dismiss();
+            MainSound::MainSound_Play();
+        }
+    });
+}
+
+Task today_quiz_control::Slide_Action_Start(Rows quizzes)
+{
+    CommonUtility::SetTodayQuizPopupTime(todayStamp());
+    SetTodayQuizReset();
+    showStartScreen(!isRepeat);
+    strip().build(quizzes, {.total_slide_count = int(quizzes.size()), .IsTodayQuiz = true});
+
+    co_await seconds(buildPause);
+    m_opening = false;
+    hideLoading();
+    showPanel(node());
+    if (!isRepeat) {
+        MainSound::MainSound_Pause();
+        m_audio.playSound("Sound/daily_start");
+    }
+}
+
+bool today_quiz_control::Next_Slide_Move()
+{
+    if (strip().isAtEnd())
+        return false;
+    MainSound::MainSound_Pause();
+    if (Node* leaving = strip().centredPage())
+        requeueIfMissed(*leaving);
+    strip().forward();
+    if (strip().current() == adLoadPlace && !adsHidden())
+        ad().TodayQuizRequestInterstitialAd();
+    if (strip().isAtEnd())
+        m_ending = after(endingDelay, [this] { TodayQuizClearView_Start(); });
+    return true;
+}
+
+bool today_quiz_control::Prev_Slide_Move()
+{
+    return !strip().isAtEnd() && strip().back();
+}
+
+void today_quiz_control::requeueIfMissed(Node& page)
+{
+    auto& info = page.get<slide_info>();
+    const bool missed = info.IsFirstFail || info.IsReStudyQuiz;
+    if (missed && !info.IsLastQuizSlide && info.TodayQuizRepeatCount++ < repeatsOfAMiss) {
+        strip().requeue(page);
+        PageStrip::resetLater(page);
+    }
+}
+
+void today_quiz_control::TodayQuizClearView_Start()
+{
+    node("CheerupView").setShown(true);
+    node("SlideView").setShown(false);
+    m_audio.playQuizSound("Sound/daily_clear");
+}
+
+void today_quiz_control::onClick_btnStart(Node& button)
+{
+    pressThen(button, [this] {
+        MainSound::MainSound_Pause();
+        showStartScreen(false);
+    });
+}
+
+void today_quiz_control::onClick_btnClose(Node& button)
+{
+    pressThen(button, [this] {
+        dismiss();
+        MainSound::MainSound_Play();
+    });
+}
+
+void today_quiz_control::onClick_btnRepeat(Node& button)
+{
+    isRepeat = true;
+    MainSound::MainSound_Pause();
+    SetTodayQuizReset();
+    showLoading();
+    pressThen(button, [this] {
+        GetTodayQuizDataServer();
+        if (!adsHidden())
+            ad().TodayQuizInterstitialAdShow(false);
+    });
+}
+
+void today_quiz_control::onClick_btnComplete(Node& button)
+{
+    pressThen(button, [this] {
+        dismiss();
+        if (adsHidden())
+            MainSound::MainSound_Play();
+        else
+            ad().TodayQuizInterstitialAdShow(true);
+    });
+}
+
+void today_quiz_control::SetTodayQuizReset()
+{
+    m_ending.stop();
+    node("CheerupView").setShown(false);
+    node("SlideView").setShown(true);
+    showStartScreen(true);
+    strip().clear();
+}
+
+void today_quiz_control::showStartScreen(bool shown)
+{
+    node("StartView").setShown(shown);
+    node("btnMainBack").setShown(shown);
+}
+
+void today_quiz_control::dismiss()
+{
+    isRepeat = false;
+    SetTodayQuizReset();
+    hidePanel(node());
+}
+
+PageStrip& today_quiz_control::strip() const
+{
+    return node("SlideView").get<PageStrip>();
+}
+
+InterstitialControl& today_quiz_control::ad() const
+{
+    return node().get<InterstitialControl>();
+}
+
+} // namespace velmora

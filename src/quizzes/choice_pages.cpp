@@ -1,0 +1,152 @@
+#include "quizzes/choice_pages.h"
+
+#include "core/app_const.h"
+#include "core/pictures.h"
+#include "core/text.h"
+
+namespace velmora {
+namespace {
+
+constexpr QColor pickedBox(248, 248, 210);
+
+} // namespace
+
+void ChoicePage::fill(const Row& record)
+{
+    slide_answer = record.text("slide_answer");
+    node("btnConfirm").setShown(isFirstTimeRanking());
+    if (node().find("btnListen"))
+        offerVoice(record.text("voice_name1"));
+
+    Choices choices;
+    for (int number = 1; number <= boxCount; ++number) {
+        const QString digit = QString::number(number);
+        choices[number - 1] = {number, record.text("slide_image" + digit), record.text("slide_text" + digit)};
+        Node& box = part("SelectBox", number);
+        box.onRelease([this, number](Node&) { onClick_SelectBox(number); });
+        if (isReview() && record.text("slide_update_date") == digit)
+            box.setColor(Theme::grey);
+    }
+    fillBoxes(choices);
+}
+
+void ChoicePage::onClick_SelectBox(int answer)
+{
+    if (!hasArrived() || isBusy())
+        return;
+    Node& box = part("SelectBox", answer);
+    const auto read = [this, given = QString::number(answer)] { return Attempt{given == slide_answer, given}; };
+    if (!isFirstTimeRanking()) {
+        submit(box, read);
+        return;
+    }
+    playPress(box);
+    whitenBoxes();
+    box.setColor(pickedBox);
+    armConfirm(read);
+}
+
+void ChoicePage::SetQuizRestudyInit()
+{
+    whitenBoxes();
+    disarmConfirm();
+    // While answers still count for the ranking, the page cannot be left without this button.
+    node("btnConfirm").setShown(isFirstTimeRanking());
+}
+
+void ChoicePage::whitenBoxes()
+{
+    for (int number = 1; number <= boxCount; ++number)
+        part("SelectBox", number).setColor(Theme::white);
+}
+
+Node& ChoicePage::part(const char* name, int number) const
+{
+    return node(name + QString::number(number));
+}
+
+void ChoicePage::showText(int number, const QString& text)
+{
+    part("AnswerText", number).setShown(!text.isEmpty());
+    part("AnswerText", number).setText(text);
+}
+
+void ChoicePage::showPicture(int number, const QString& name)
+{
+    Node& picture = part("AnswerImage", number);
+    picture.setShown(!name.isEmpty());
+    if (!name.isEmpty())
+        start(CommonUtility::PhotoImageDownload(name, int(picture.width()), int(picture.height()), picture));
+}
+
+void ChoicePage::raiseBoxes(const Rises& rises)
+{
+    for (int number = 1; number <= boxCount; ++number)
+        part("SelectBox", number).moveBy(0, rises[number - 1] * AppConst::newPlusPosition);
+}
+
+void quiz_template1_play::fillBoxes(Choices choices)
+{
+    // All four have a picture or none has, so that a picture never gives the answer away.
+    constexpr int longestCaption = 14;
+    const bool pictureMissing = std::ranges::any_of(choices, &QString::isEmpty, &Choice::picture);
+    const bool longText = std::ranges::any_of(choices, [](const Choice& c) { return c.text.size() > longestCaption; });
+    for (Choice& choice : choices) {
+        if (pictureMissing)
+            choice.picture = longText ? QString() : QString("quiz/answer%1.jpg").arg(choice.number);
+        placeBox(choice);
+        showPicture(choice.number, choice.picture);
+        showText(choice.number, CommonUtility::InsertZeroWidthSpace(choice.text));
+    }
+}
+
+/// The template has the boxes as they are with both a picture and a text.
+void quiz_template1_play::placeBox(const Choice& choice)
+{
+    constexpr QSizeF listBox(900, 250), listCaption(850, 200), listLabel(800, 200);
+    constexpr qreal listTop = 350, listPitch = 300;
+    constexpr qreal pictureOnlyHeight = 450, pictureOnlyLowerRow = -400;
+
+    Node& box = part("SelectBox", choice.number);
+    if (choice.picture.isEmpty()) {
+        box.setPos(0, listTop - listPitch * (choice.number - 1));
+        box.setSize(listBox);
+        Node& caption = part("AnswerText", choice.number);
+        caption.setPos(0, 0);
+        caption.setSize(listCaption);
+        caption.get<Label>().setSize(listLabel);
+        return;
+    }
+    if (choice.text.isEmpty()) {
+        box.setHeight(pictureOnlyHeight);
+        if (choice.number > 2)
+            box.setPosY(pictureOnlyLowerRow);
+        part("AnswerImage", choice.number).setPos(0, 0);
+    }
+    box.moveBy(0, AppConst::newPlusPosition / 2);
+}
+
+void quiz_template2_play::fillBoxes(Choices choices)
+{
+    for (const Choice& choice : choices) {
+        showPicture(choice.number, choice.picture);
+        showText(choice.number, resolveEscapes(choice.text));
+    }
+    raiseBoxes(gridRises);
+}
+
+void quiz_template4_play::fillBoxes(Choices choices)
+{
+    for (const Choice& choice : choices)
+        showText(choice.number, CommonUtility::InsertZeroWidthSpace(choice.text));
+    raiseBoxes(listRises);
+}
+
+void quiz_template5_play::fillBoxes(Choices choices)
+{
+    for (const Choice& choice : choices)
+        showText(choice.number, resolveEscapes(choice.text));
+    raiseBoxes(listRises);
+}
+
+} // namespace velmora

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/server.h"
+#include "core/sound.h"
+#include "course/player/page.h"
+
+namespace velmora {
+
+/// The frame of all six quiz kinds, on the template "QuizPage". A kind fills in its input and hands each answer to
+/// `submit`; the frame judges it, reports it and moves on.
+///
+/// There are two ways of judging. Normally an answer gets a pop-up, and a wrong one another try. In a ranking step that
+/// is not complete yet, each answer counts at once, right or wrong, and the score view follows the last.
+class QuizPage : public StripPage, public RestudyPage {
+public:
+    /// Fills the frame, calls `fill` and fits the page to the screen.
+    void SetDetailData(const Row& record) override;
+
+protected:
+    struct Attempt {
+        bool right = false;
+        QString user_answer; ///< as a failure report carries it
+    };
+    using ReadAttempt = std::function<Attempt()>;
+
+    /// What the kinds do differently around an answer.
+    struct Pace {
+        /// Seconds from the pop-up until the page takes another answer.
+        double retryDelay = 2.5;
+        /// A ranking answer whose report did not get through may be confirmed again.
+        bool resendsRankingAnswer = false;
+    };
+
+    explicit QuizPage(Pace pace) : m_pace(pace) {}
+
+    /// What the kind adds to the frame.
+    virtual void fill(const Row& record) = 0;
+    /// An answer has run its course, the wait for another try included.
+    virtual void onJudged(const Attempt& /*attempt*/) {}
+
+    /// Plays the press effect and judges what `read` gives as that ends. Ignored while the page is busy.
+    void submit(Node& button, ReadAttempt read);
+    /// Makes "btnConfirm" blue and lets it submit.
+    void armConfirm(ReadAttempt read);
+    void disarmConfirm();
+    /// Lets "btnListen" play the file, or hides it when there is none.
+    void offerVoice(const QString& voice_name);
+
+    bool isFirstTimeRanking() const { return IsRankingQuiz && !IsQuizStepCompelete; }
+    bool isReview() const { return IsRankingQuiz && IsQuizStepCompelete; }
+    /// The page has been centred once.
+    bool hasArrived() const { return IsSildePositioned; }
+    /// An answer, a report or a move is under way.
+    bool isBusy() const { return m_locked || m_awaited > 0; }
+
+    QString quiz_detail_seq;
+
+private:
+    void onUpdate(double frameTime) override;
+    void fillFrame(const Row& record);
+    void btn_Next_Click(Node& button);
+    slide_info& marker() const { return node().get<slide_info>(); }
+
+    // From an answer to the next page: quiz_flow.cpp.
+    Task SelectBox_Act(ReadAttempt read);
+    void judgeForRanking(const Attempt& attempt);
+    void judgeWithPopup(const Attempt& attempt);
+    /// Sends the success or failure report; false when none is due.
+    bool report(const Attempt& attempt);
+    void CompleteQuizCallBack(bool right, const Answer& answer);
+    void Complete_Stage_Check();
+    void post(const QString& path, const Body& body, OnAnswer onOk);
+    void goOnWithoutReport();
+    void Next_Slide_Move();
+    void QuizResultAppear(bool IsNewCompelteStage);
+    /// Runs `action` after a beat and then takes input again.
+    void handOver(std::function<void()> action);
+
+    Pace m_pace;
+    AudioSource AudioObject;
+    /// "0" not answered yet, "1" completed, "2" reported as wrong.
+    QString IsCompleteSlide;
+    bool m_successRecorded = false;
+    bool IsRankingQuiz = false;
+    bool IsFirstAnswer = true;
+    bool IsSildePositioned = false;
+    bool m_locked = false;
+    int m_awaited = 0; ///< requests and moves under way
+};
+
+} // namespace velmora

@@ -1,0 +1,82 @@
+#include "quizzes/syllable/jamo_pad.h"
+
+#include "core/caches.h"
+#include "core/pictures.h"
+
+#include <QDir>
+
+namespace velmora {
+namespace {
+
+constexpr int usualColumns = 3, mostLines = 4;
+constexpr qreal lineHeight = 195, keyGap = 24;
+
+int dividedRoundingUp(int count, int by)
+{
+    return (count + by - 1) / by;
+}
+
+} // namespace
+
+void quiz_template3_character::GetCharacterData_List(const QString& quiz_detail_seq)
+{
+    const Body body = Body().user().text("quiz_detail_seq", quiz_detail_seq).signedIn();
+    requestInBackground(*this, "/quiz3/get/character", body, [this, key = "Q" + quiz_detail_seq](const Answer& answer) {
+        KeyedCache& cache = Server_Data_Collection::SlideDetailData_Server_Data_Cache;
+        if (!answer.rows().empty())
+            cache.SetDataCache(key, answer.rows());
+        if (!cache.IsNeedDataFromServer(key))
+            GetCharacterDataRetreive(cache.GetDataFromCache(key));
+    });
+}
+
+void quiz_template3_character::GetCharacterDataRetreive(const Rows& letters)
+{
+    const int count = int(letters.size());
+    const int columns = std::max(usualColumns, dividedRoundingUp(count, mostLines));
+    const qreal pitch = node().width() / columns;
+    node().setHeight(lineHeight * std::clamp(dividedRoundingUp(count, usualColumns), 1, mostLines));
+
+    for (int i = 0; i < count; ++i) {
+        const QString letter = letters[i].text("character_text"), picture = letters[i].text("character_image");
+        const int line = i / columns, keysInLine = std::min(columns, count - line * columns);
+        Node& key = instantiate("JamoKey", node());
+        key.setName(QString("Character%1").arg(i + 1));
+        key.setText(letter);
+        key.setSize({pitch - keyGap, lineHeight - keyGap});
+        key.setPos((i % columns - (keysInLine - 1) / 2.0) * pitch, node().height() / 2 - (line + 0.5) * lineHeight);
+        if (picture.isEmpty())
+            continue;
+        showLetterPicture(key, picture);
+        key.onPress([this, number = i + 1, letter](Node& pressed) {
+            if (std::exchange(IsClickSelecting, true))
+                return;
+            playPress(pressed);
+            start(Character_Seclect_Act(number, letter));
+        });
+    }
+}
+
+/// The picture shows the letter itself, so it takes the label's place, but only once it has come.
+void quiz_template3_character::showLetterPicture(Node& key, const QString& name)
+{
+    auto& icon = key.child("ButtonIcon").get<Picture>();
+    const auto replaceLabel = [&key, &icon] {
+        const bool arrived = QDir::isAbsolutePath(icon.picture());
+        icon.setShown(arrived);
+        key.get<Label>().setShown(!arrived);
+    };
+    start(CommonUtility::PhotoImageDownload(name, int(icon.width()), int(icon.height()), icon, false, false,
+                                            replaceLabel));
+}
+
+Task quiz_template3_character::Character_Seclect_Act(int CharacterNumber, QString character_text)
+{
+    co_await seconds(pressDelay);
+    onPick(CharacterNumber, character_text);
+    co_await seconds(pressDelay);
+    IsClickSelecting = false;
+    onPickSettled();
+}
+
+} // namespace velmora

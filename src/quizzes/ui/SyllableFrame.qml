@@ -1,0 +1,36 @@
+import QtQuick
+import Velmora
+
+// One syllable of the syllable quiz. Its letters are placed by its component.
+Node {
+    id: frame
+    property int number
+    readonly property string prefix: number === 1 ? "question_first_" : "question_second_"
+
+    component Letter: Label { width: 150; height: 150; fontSize: 124; bold: true; lineHeight: 1; wrap: false }
+
+    name: prefix + "character"
+    components: ["quiz_template3_character_setting"]
+    width: 416; height: 510
+
+    Box { fill: true; radius: Theme.chipRadius; color: Theme.blueTint }
+    Label { name: frame.prefix + "pronounce"; posY: 216; width: 380; height: 66; fontSize: Theme.button; bold: true; color: Theme.blue }
+    Letter { name: frame.prefix + "char1" }
+    Letter { name: frame.prefix + "char2" }
+    Box {
+        name: "TargetUserChracter" + frame.number
+        width: 140; height: 140; radius: Theme.pictureRadius
+        Letter { color: Theme.white }
+    }
+    Box {
+        name: "DirectionImage" + frame.number
+        width: 140; height: 140; radius: Theme.pictureRadius
+        color: Theme.clear; borderWidth: 6; borderColor: Theme.orange; dashed: true
+        Icon { glyph: "question_mark"; width: 76; color: Theme.orange }
+    }
+    Box {
+        posY: -322; width: 190; height: 116; radius: Theme.chipRadius
+        color: composed.text === "" ? Theme.page : Theme.blue
+        Label { id: composed; name: frame.prefix + "concate"; fontSize: 88; bold: true; lineHeight: 1; color: Theme.white }
+    }
+}

@@ -72,8 +72,9 @@ bool today_quiz_control::Next_Slide_Move()
     MainSound::MainSound_Pause();
     if (Node* leaving = strip().centredPage())
         requeueIfMissed(*leaving);
+    const int from = strip().current();
     strip().forward();
-    if (strip().current() == adLoadPlace && !adsHidden())
+    if (from < adLoadPlace && strip().current() >= adLoadPlace && !adsHidden())
         ad().TodayQuizRequestInterstitialAd();
     if (strip().isAtEnd())
         m_ending = after(endingDelay, [this] { TodayQuizClearView_Start(); });

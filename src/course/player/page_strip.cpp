@@ -79,9 +79,9 @@ void PageStrip::clear()
     m_size = m_current = 0;
 }
 
-Node* PageStrip::centredPage() const
+Node* PageStrip::pageAt(int place) const
 {
-    const auto found = std::ranges::find(m_pages, m_current + 1, [](Node* page) { return numberOf(*page); });
+    const auto found = std::ranges::find(m_pages, place + 1, [](Node* page) { return numberOf(*page); });
     return found == m_pages.end() ? nullptr : *found;
 }
 
@@ -89,16 +89,21 @@ bool PageStrip::forward()
 {
     if (isAtEnd())
         return false;
-    ++m_current;
+    do
+        ++m_current;
+    while (!isAtEnd() && !centredPage());
     slide();
     return true;
 }
 
 bool PageStrip::back()
 {
-    if (m_current == 0)
+    int place = m_current - 1;
+    while (place >= 0 && !pageAt(place))
+        --place;
+    if (place < 0)
         return false;
-    --m_current;
+    m_current = place;
     slide();
     return true;
 }

@@ -27,11 +27,11 @@ public:
     /// The centred place, from 0; `size()` once the last page has been left.
     int current() const { return m_current; }
     bool isAtEnd() const { return m_current >= m_size; }
-    /// Null at the end, and on a place whose page was queued again.
-    Node* centredPage() const;
+    /// Null at the end.
+    Node* centredPage() const { return pageAt(m_current); }
     const std::vector<Node*>& pages() const { return m_pages; }
 
-    /// Both slide by one place; false when there is none.
+    /// Both slide to the nearest page, past the places that queued pages have left empty; false when there is none.
     bool forward();
     bool back();
 
@@ -41,6 +41,7 @@ public:
     static void resetLater(Node& page);
 
 private:
+    Node* pageAt(int place) const;
     void slide();
 
     std::vector<Node*> m_pages;

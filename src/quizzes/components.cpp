@@ -1,11 +1,11 @@
 #include "quizzes/components.h"
 
+#include "engine/component.h"
 #include "quizzes/choice_pages.h"
-#include "quizzes/syllable/syllable_page.h"
-#include "quizzes/word_order_page.h"
 #include "quizzes/syllable/jamo_pad.h"
 #include "quizzes/syllable/syllable_frames.h"
-#include "engine/component.h"
+#include "quizzes/syllable/syllable_page.h"
+#include "quizzes/word_order_page.h"
 
 namespace velmora {
 

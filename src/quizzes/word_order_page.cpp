@@ -28,7 +28,7 @@ void quiz_template6_character_control::RandomSetting(const QStringList& words)
 {
     constexpr qreal left = 35, right = 900, top = 390, perCharacter = 90, gap = 50, rowPitch = 180;
     constexpr qreal dropPerMissingRow = 70;
-    constexpr int fullRows = 5, rowsThatFit = 4;
+    constexpr int fullRows = 5, rowsThatFit = 4, rowsAboveMascot = 2;
 
     std::vector<int> order(words.size());
     std::iota(order.begin(), order.end(), 0);
@@ -53,7 +53,7 @@ void quiz_template6_character_control::RandomSetting(const QStringList& words)
     }
     node().setPos(0, node().posY() - dropPerMissingRow * (fullRows - rows));
     node().setScale(std::min(1.0, qreal(rowsThatFit) / rows));
-    node().parentNode()->child("Mascot").setShown(rows < rowsThatFit);
+    node().parentNode()->child("Mascot").setShown(rows <= rowsAboveMascot);
 }
 
 void quiz_template6_character_control::SetCharacterBuoonControl()

@@ -2,8 +2,8 @@
 
 #include "core/caches.h"
 #include "core/text.h"
-#include "course/results/quiz_score.h"
 #include "course/player/slide_load_control.h"
+#include "course/results/quiz_score.h"
 #include "engine/physics.h"
 
 namespace velmora {

@@ -8,18 +8,18 @@ QuizPage {
     Node {
         name: "QuizPronounceBlock"
         components: ["quiz_template3_character_control"]
-        posY: 380
+        posY: 376
 
-        Card { posY: -60; width: 1000; height: 680 }
+        Card { posY: -62; width: 1000; height: 692 }
         SyllableFrame { number: 1 }
         SyllableFrame { number: 2 }
-        IconButton { name: "btnClear"; icon: "replay"; posX: 424; posY: -324; color: Theme.blueTint }
+        IconButton { name: "btnClear"; icon: "replay"; posX: 424; posY: -330; color: Theme.blueTint }
     }
     Node {
         name: "UserTouchBlock"
         components: ["quiz_template3_character"]
-        posY: -356; width: 1024; height: 195
-        scale: Math.min(1, 620 / height)
+        posY: -362; width: 1024; height: 195
+        scale: Math.min(1, 610 / height)
     }
     Node {
         name: "TryAgain"

@@ -29,7 +29,7 @@ Node {
         Icon { glyph: "question_mark"; width: 76; color: Theme.orange }
     }
     Box {
-        posY: -322; width: 190; height: 116; radius: Theme.chipRadius
+        posY: -330; width: 190; height: 116; radius: Theme.chipRadius
         color: composed.text === "" ? Theme.page : Theme.blue
         Label { id: composed; name: frame.prefix + "concate"; fontSize: 88; bold: true; lineHeight: 1; color: Theme.white }
     }

@@ -40,6 +40,7 @@ void LetterPad::addKey(const Row& letter, int number)
 {
     Node& key = instantiate("LetterKey", node());
     key.setName("Character" + QString::number(number));
+    key.setProperty("place", number - 1);
     key.setText(inBrackets(letter.text("character_pronounce")));
 
     Node& icon = key.child("ButtonIcon");

@@ -17,9 +17,4 @@ private:
     static void onClick_btnDesc(const QString& character_desc);
 };
 
-using slide_template4_character = LetterPad;
-using slide_template5_character = LetterPad;
-using slide_template6_character = LetterPad;
-using slide_template8_character = LetterPad;
-
 } // namespace velmora

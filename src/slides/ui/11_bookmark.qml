@@ -1,5 +1,32 @@
 import QtQuick
 import Velmora
 
-SignedInScene {
+// No banner here: the word page needs the whole screen, as it has in a lesson.
+Scene {
+    Node { name: "SelfCheckControl"; components: ["self_check_control"] }
+
+    Panel {
+        name: "BookmarkListView"
+        posX: 0
+        components: ["bookmark_data_load", "RowSpeaker"]
+
+        ScrollView {
+            name: "ScrollView"
+            pin: Qt.AlignTop; posY: -324; width: Viewport.width; height: 1596
+            VStack { name: "Rows"; width: parent.width; spacing: 32; paddingTop: 24; paddingBottom: 48 }
+            Scrollbar {}
+        }
+        EmptyView { name: "NodataFound2"; textId: "BookmarkListView_Empty" }
+        DropdownField { name: "LevelDropdown"; changed: "OnChanged_LevelDropdown"; pin: Qt.AlignTop; posY: -204; width: 1000 }
+        Header { titleName: "Title"; back: "onClick_btnBack" }
+    }
+    SlideTemplate2View {
+        name: "SlideTemplate2View_Bookmark"
+        components: ["MyWordPage"]
+        posX: Theme.parked; hasBar: false; opaque: true
+
+        Button { name: "btnNextSlide"; textId: "075"; icon: "arrow_forward"; posY: -872; width: 984; height: 120; color: Theme.blueTint }
+    }
+    SlideVoicetestingView {}
+    WindowVoiceHelp {}
 }

@@ -9,6 +9,8 @@ namespace velmora {
 
 /// The lesson kinds that record.
 inline constexpr int voicePracticeKind = 2, recordYourselfKind = 9;
+/// Values of a slide's "IsVoiceSuccessSlide".
+inline constexpr int passedResult = 1, skippedResult = 3;
 
 /// The full path of the learner's recording of a slide. The file outlives the page and the process.
 QString recordingPath(int kind, const QString& slide_detail_seq);

@@ -1,0 +1,165 @@
+#include "slides/lists/my_words.h"
+
+#include "core/stored_values.h"
+#include "course/level_list.h"
+#include "slides/lists/sentence_rows.h"
+
+namespace velmora {
+namespace {
+
+const QString wordPage = "SlideTemplate2View_Bookmark";
+constexpr MeaningLine meaningLine{.withReading = -80, .withoutReading = -50};
+
+bookmark_data_load& wordList()
+{
+    return sceneNode("BookmarkListView").get<bookmark_data_load>();
+}
+
+void showResult(Node& icon, const Row& word)
+{
+    using namespace ClientOperationHistory;
+    const bool passed = word.number("IsVoiceSuccessSlide") == passedResult ||
+                        IsOperation(completedSlides, word.text("slide_detail_seq"));
+    icon.setShown(word.flag("IsCompleteSlide"));
+    icon.setPicture(passed ? "Character/voice_success" : "Character/voice_fail");
+}
+
+} // namespace
+
+void bookmark_data_load::onCreate()
+{
+    EXPOSE(onClick_btnBack);
+    EXPOSE(OnChanged_LevelDropdown);
+    SetDragThreshold();
+}
+
+void bookmark_data_load::onStart()
+{
+    if (restartIfIdle())
+        return;
+    fitToScreen(node(), {{.names = {"HeaderbackImage", "LevelDropdown"}, .up = 1},
+                         {.names = {"ScrollView"}, .up = 1, .taller = 2}});
+    MainSound::MainSound_Pause();
+    loadLevels(
+        *this, [this](const Rows& levels) { GetLevelDataRetreive(levels); }, [] {});
+}
+
+void bookmark_data_load::GetLevelDataRetreive(const Rows& levels)
+{
+    QStringList names;
+    for (const Row& level : levels) {
+        if (level.flag("level_open_yn")) {
+            names << level.text("level_name");
+            m_optionLevels << level.number("level_seq");
+        }
+    }
+    node("LevelDropdown").get<Dropdown>().setOptions(names);
+    OnChanged_LevelDropdown();
+}
+
+void bookmark_data_load::OnChanged_LevelDropdown()
+{
+    GeBookmarkDataServer(m_optionLevels.value(node("LevelDropdown").get<Dropdown>().value()));
+}
+
+void bookmark_data_load::GeBookmarkDataServer(int level_seq)
+{
+    RequestLevelSeq = level_seq;
+    const Body body = Body().user().number("level_seq", level_seq).signedIn();
+    loadList(*this, "/myword/get/list", body, [this, level_seq](const Answer& answer) {
+        if (level_seq != RequestLevelSeq)
+            return; // overtaken by the choice of another level
+        m_words = answer.rows();
+        GetMovieDataRetreive();
+    });
+}
+
+void bookmark_data_load::GetMovieDataRetreive()
+{
+    node("Rows").destroyChildren();
+    node("ScrollView").get<ScrollView>().scrollToTop();
+    for (size_t position = 0; position < m_words.size(); ++position)
+        addWord(position);
+    node("NodataFound2").setPosX(m_words.empty() ? 0 : Theme::parked);
+}
+
+void bookmark_data_load::addWord(size_t position)
+{
+    const Row& word = m_words[position];
+    Node& row = instantiate("MyWordRow", node("Rows"));
+    showSentence(row, {word.text("slide_hangul1"), word.text("slide_pronounce1"), word.text("slide_kana")},
+                 meaningLine);
+    showResult(row.child("CompleteImageIcon"), word);
+
+    auto& speaker = node().get<RowSpeaker>();
+    speaker.offer(row.child("btnVoice"), word.text("voice_name1"));
+    speaker.offerRecording(row.child("btnMyVoice"), word.text("slide_detail_seq"));
+    row.child("btnDetail").onRelease([this, &row, position](Node&) { onClick_btnSlideDetail(row, position); });
+}
+
+void bookmark_data_load::onClick_btnSlideDetail(Node& pressed, size_t position)
+{
+    if (!hasWord(position))
+        return;
+    const Body body = Body().user().text("slide_detail_seq", m_words[position].text("slide_detail_seq")).signedIn();
+    pressThen(pressed, [this, body, position] {
+        requestInBackground(*this, "/slide/get/info", body, [this, position](const Answer& answer) {
+            if (!answer.rows().empty())
+                SetSlideDetailView(answer.rows().back(), position);
+        });
+    });
+}
+
+void bookmark_data_load::SetSlideDetailView(const Row& record, size_t position) const
+{
+    MainSound::MainSound_Pause();
+    showPanel(wordPage);
+    auto& page = sceneNode(wordPage).get<MyWordPage>();
+    page.level_seq = QString::number(RequestLevelSeq);
+    page.stage_seq = record.text("stage_seq");
+    page.step_seq = record.text("step_seq");
+    page.showWord(record, position);
+}
+
+void bookmark_data_load::OnClick_BookMark_Close()
+{
+    hidePanel(wordPage);
+    MainSound::MainSound_Play();
+}
+
+void bookmark_data_load::onClick_btnBack(Node& button)
+{
+    pressThen(button, [] {
+        MainSound::MainSound_Play();
+        leave();
+    });
+}
+
+void bookmark_data_load::leave()
+{
+    loadScene(CommonUtility::GetEnterOrigin() == "my_page" ? "4_mypage" : "5_main");
+    CommonUtility::SetEnterOrigin("");
+}
+
+void MyWordPage::showWord(const Row& record, size_t position)
+{
+    fillFrame("NO." + QString::number(position + 1), record.text("slide_title"));
+    fill(record);
+
+    Node& next = node("btnNextSlide");
+    next.setShown(wordList().hasWord(position + 1));
+    next.onRelease([position](Node& button) { wordList().onClick_btnSlideDetail(button, position + 1); });
+}
+
+void MyWordPage::wordRemoved()
+{
+    wordList().reload();
+    bookmark_data_load::OnClick_BookMark_Close();
+}
+
+void MyWordPage::onClick_btnClose(Node& button)
+{
+    pressThen(button, bookmark_data_load::OnClick_BookMark_Close);
+}
+
+} // namespace velmora

@@ -1,0 +1,25 @@
+import QtQuick
+import Velmora
+
+// A tutorial panel that points at a button of the page. It takes no touches.
+Node {
+    id: help
+    required property Node target
+    property alias textId: label.textId
+    property bool below
+    /// From the button's centre to the bubble's tip.
+    property real distance: target.height / 2 + 20
+    readonly property real side: below ? -1 : 1
+    readonly property real tipX: target.x + target.width / 2 - parent.width / 2
+    readonly property real tipY: parent.height / 2 - target.y - target.height / 2 + side * distance - posY
+
+    posX: Theme.parked
+
+    Box { posX: help.tipX; posY: help.tipY + help.side * 28; width: 44; height: 44; radius: 6; rotation: 45; color: Theme.night }
+    Box {
+        readonly property real reach: 500 - width / 2
+        posX: Math.max(-reach, Math.min(reach, help.tipX)); posY: help.tipY + help.side * (height / 2 + 22)
+        width: label.width + 72; height: label.height + 44; radius: Theme.chipRadius; color: Theme.night
+        Label { id: label; maxWidth: 700; fontSize: 38; bold: true; lineHeight: 1.3; color: Theme.white }
+    }
+}

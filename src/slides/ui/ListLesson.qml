@@ -1,0 +1,15 @@
+import QtQuick
+import Velmora
+
+// A lesson page whose children are stacked in a scroll area.
+LessonPage {
+    default property alias content: stack.data
+
+    ScrollView {
+        name: "ScrollView"
+        components: ["slide_scrollview_move"]
+        posY: -8; width: 1080; height: 1616
+        VStack { id: stack; width: parent.width; spacing: 32; paddingTop: 16; paddingBottom: 48 }
+        Scrollbar {}
+    }
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Velmora
+
+LetterLesson {
+    components: ["slide_template6_play"]
+    resultComponents: ["slide_template6_character_control"]
+    letter.posX: -350; plus.posX: -202
+    slot { posX: -86; width: 180 }
+}

@@ -1,0 +1,38 @@
+#include "slides/voice/record_yourself_page.h"
+
+#include "core/stored_values.h"
+
+namespace velmora {
+namespace {
+
+enum Help { Listen = 1, Record, HearYourself };
+
+} // namespace
+
+slide_template9_play::slide_template9_play()
+    : VoicePage({.number = recordYourselfKind,
+                 .limitSeconds = 5,
+                 .timeOutLeftAligned = true,
+                 .completionPath = "/slide9/complete/info",
+                 .tutorialSlide = "53",
+                 .helpPanels = HearYourself,
+                 .pictureY = -230,
+                 .pictureYBelowText = -350})
+{
+}
+
+void slide_template9_play::teacherStarted()
+{
+    if (!isTutorial() || CommonUtility::GetSlideType9Help1() == "Y")
+        return;
+    showHelp(Record);
+    CommonUtility::SetSlideType9Help1();
+}
+
+void slide_template9_play::passed()
+{
+    showHelp(HearYourself);
+    SetBlockEnd();
+}
+
+} // namespace velmora

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/server.h"
+#include "core/sound.h"
+#include "slides/lesson_page.h"
+#include "slides/voice/recording.h"
+
+namespace velmora {
+
+/// What sets the two kinds of voice page apart.
+struct VoiceKind {
+    int number;
+    int limitSeconds;
+    bool timeOutLeftAligned;
+    const char* completionPath;
+    const char* tutorialSlide;
+    int helpPanels;
+    /// The picture's y, without and with a description above it.
+    qreal pictureY, pictureYBelowText;
+};
+
+/// A page on which the learner hears a sentence and records it. It may be filled again with another slide.
+///
+/// Its sounds are in voice_page.cpp, the recording in voice_attempt.cpp and the two reports in voice_reports.cpp.
+class VoicePage : public LessonPage {
+protected:
+    explicit VoicePage(const VoiceKind& kind) : m_kind(kind) {}
+
+    void fill(const Row& record) override;
+
+    // What a kind adds to each moment.
+    virtual void teacherStarted() = 0;
+    virtual void ownVoiceStarted() {}
+    virtual void ownVoiceEnded() {}
+    /// The page is still blocked.
+    virtual void passed() = 0;
+    virtual void skipAccepted() {}
+
+    void offerTeacher(Node& button, const QString& speed);
+    /// Both are ignored while one of the page's sounds plays.
+    void onClick_btnVoice1(Node& button, const QString& speed = "Normal");
+    void onClick_btnMyVoiceSpeak();
+    bool IsRecordSpeaking() const { return m_sound.isRunning(); }
+
+    /// Between the two the page takes no touches, and the step player neither swipes nor closes.
+    void SetBlockStart();
+    void SetBlockEnd();
+
+    bool isTutorial() const { return slide_detail_seq == m_kind.tutorialSlide; }
+    /// On the tutorial slide, shows this help panel alone.
+    void showHelp(int panel);
+    void hideHelp() { showHelp(0); }
+
+    QString slide_detail_seq;
+
+private:
+    QString MySoundFilePath() const { return recordingPath(m_kind.number, slide_detail_seq); }
+    void refreshHearButton();
+    void setBlocked(bool blocked);
+
+    void SetRecordingReady();
+    void RecordStartMyVoice(Node& button);
+    Task RecordingCount_Start();
+    void SaveWavFile(Node& button);
+    Task Microphone_End();
+    void endAttempt();
+    void failAttempt(const QString& messageId, bool leftAligned = true);
+    void VocieTestResult();
+
+    enum class Mark { None, Passed, Skipped };
+    void showMark(Mark mark);
+    Body reportBody() const;
+    void SetCompleteSlide();
+    void SetVoiceSkipSlide();
+
+    const VoiceKind m_kind;
+    QString voice_name1;
+    AudioSource AudioObject, m_completionSound;
+    Recorder m_recorder;
+    Step m_sound, m_counter, m_microphoneStart;
+    bool m_blocked = false;
+    /// The server knew of a pass when it sent the record.
+    bool m_passedBefore = false;
+    bool m_skipPending = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,65 @@
+// What a voice page tells the server: a pass or a skip. A failed attempt is never reported.
+#include "core/caches.h"
+#include "core/stored_entry.h"
+#include "slides/voice/voice_page.h"
+
+namespace velmora {
+
+using namespace ClientOperationHistory;
+
+void VoicePage::showMark(Mark mark)
+{
+    node("CompleteImage").setShown(mark == Mark::Passed);
+    node("SkipImage").setShown(mark == Mark::Skipped);
+    node("voice_skip_button").setShown(mark == Mark::None);
+}
+
+Body VoicePage::reportBody() const
+{
+    return Body()
+        .text("user_slide_seq", "0")
+        .user()
+        .text("slide_detail_seq", slide_detail_seq)
+        .text("step_seq", step_seq)
+        .text("stage_seq", stage_seq);
+}
+
+// In the word list the page may show another slide by the time an answer comes, so both reports keep their own ids.
+
+void VoicePage::SetCompleteSlide()
+{
+    if (m_passedBefore || IsOperation(completedSlides, slide_detail_seq))
+        return;
+    const auto accepted = [this, slide = slide_detail_seq, place = PagePlace(*this)](const Answer& answer) {
+        OperationAdd(completedSlides, slide);
+        CommonUtility::SetQuizSlideClearServerTimeClear(place.stage_seq, place.step_seq);
+        if (answer.data().flag("step_complete"))
+            CommonUtility::SetStepClearServerTimeClear(place.level_seq, place.stage_seq, place.step_seq);
+        if (slide == slide_detail_seq)
+            showMark(Mark::Passed);
+    };
+    requestInBackground(*this, m_kind.completionPath, reportBody(), accepted);
+}
+
+void VoicePage::SetVoiceSkipSlide()
+{
+    if (m_skipPending || IsOperation(completedSlides, slide_detail_seq))
+        return;
+    m_skipPending = true;
+    const auto answered = [this, slide = slide_detail_seq, place = PagePlace(*this)](const Answer& answer) {
+        m_skipPending = false;
+        if (!answer.ok())
+            return;
+        CommonUtility::SetQuizSlideClearServerTimeClear(place.stage_seq, place.step_seq);
+        if (slide != slide_detail_seq)
+            return;
+        showMark(Mark::Skipped);
+        skipAccepted();
+        // Not from under a recording or a sound that was started while the answer was on its way.
+        if (host() && !m_blocked)
+            host()->Next_Slide_Move();
+    };
+    request(*this, "/slide2/complete/skip", reportBody(), answered);
+}
+
+} // namespace velmora

@@ -20,10 +20,12 @@ Scene {
         DropdownField { name: "LevelDropdown"; changed: "OnChanged_LevelDropdown"; pin: Qt.AlignTop; posY: -204; width: 1000 }
         Header { titleName: "Title"; back: "onClick_btnBack" }
     }
+    Panel { posX: wordPage.posX } // a lesson page brings no background of its own
     SlideTemplate2View {
+        id: wordPage
         name: "SlideTemplate2View_Bookmark"
         components: ["MyWordPage"]
-        posX: Theme.parked; hasBar: false; opaque: true
+        posX: Theme.parked; hasBar: false
 
         Button { name: "btnNextSlide"; textId: "075"; icon: "arrow_forward"; posY: -872; width: 984; height: 120; color: Theme.blueTint }
     }

@@ -5,6 +5,9 @@ SceneWithShop {
     LevelTopView {}
     StageDetailView {}
     SlideTopView {}
+    SlideVoicetestingView {}
+    WindowVoiceHelp {}
+    WindowCharacterPopUp {}
 
     QuizSuccessView {}
     QuizFailView {}

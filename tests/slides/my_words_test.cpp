@@ -17,9 +17,12 @@ TEST_F(MyWords, OnlyAnAnswerThatDoesNotRefuseTurnsTheToggle)
         const char* message;
         const char* label;
     } answers[] = {
-        {R"({"result":"NG"})", 200, "E001", "007"}, {R"({"result":"OK"})", 500, "E001", "007"},
-        {"{}", 200, "M009", "006"},                 {R"({"result":"-1"})", 200, "E001", "006"},
-        {"", 0, "E001", "006"},                     {"", 200, "M010", "007"},
+        {R"({"result":"NG"})", 200, "E001", "007"},
+        {R"({"result":"OK"})", 500, "E001", "007"},
+        {"{}", 200, "M009", "006"},
+        {R"({"result":"-1"})", 200, "E001", "006"},
+        {"", 0, "E001", "006"},
+        {"", 200, "M010", "007"},
     };
     for (const auto& answer : answers) {
         SCOPED_TRACE(answer.body.toStdString());

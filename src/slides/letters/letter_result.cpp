@@ -15,14 +15,10 @@ struct Place {
 };
 
 constexpr Place vowelLayout[] = {
-    {"slide_pronounce1", {-300, 100}, {-180, 180}},
-    {"slide_hangul1", {-300, 0}, {-180, 90}},
-    {"PlusImage", {-160, 0}, {-180, 50}},
-    {"TargetUserChracter", {-90, 0}, {-180, -160}},
-    {"DirectionImage", {-90, 0}, {-180, -160}},
-    {"EqualImage", {70, 0}, {30, 0}},
-    {"ResultCharacter", {280, 0}, {250, 0}},
-    {"result_pronounce", {280, 170}, {250, 180}},
+    {"slide_pronounce1", {-300, 100}, {-180, 180}}, {"slide_hangul1", {-300, 0}, {-180, 90}},
+    {"PlusImage", {-160, 0}, {-180, 50}},           {"TargetUserChracter", {-90, 0}, {-180, -160}},
+    {"DirectionImage", {-90, 0}, {-180, -160}},     {"EqualImage", {70, 0}, {30, 0}},
+    {"ResultCharacter", {280, 0}, {250, 0}},        {"result_pronounce", {280, 170}, {250, 180}},
 };
 
 } // namespace

@@ -49,6 +49,7 @@ LessonPage {
         LetterTile {
             name: "ResultCharacter"
             posX: 280; width: 260; height: 236; color: Theme.blue; fontSize: 180; ink: Theme.white
+            Icon { active: parent.empty; glyph: "question_mark"; width: 110; color: Theme.sky }
         }
         LetterReading { name: "result_pronounce"; posX: 280; posY: 170; width: 340; fontSize: Theme.heading; color: Theme.blue }
         IconButton { name: "btnCharacterVoice"; scale: 0; icon: "volume_up"; color: Theme.blueTint }

@@ -4,7 +4,7 @@ import Velmora
 VoiceLesson {
     id: page
     components: ["slide_template2_play"]
-    titleWidth: 410; listenStep: 2; pictureLift: 30
+    titleWidth: 410; listenStep: 2; pictureLift: 18
     listen.posX: -195
 
     Button {

@@ -18,7 +18,11 @@ LessonPage {
     Card {
         posY: listen.posY + height / 2; width: 984; height: 636; radius: Theme.sheetRadius
 
-        Label { name: "slide_pronounce1"; posY: 140; width: 800; height: 90; lineHeight: 1.1; color: Theme.softInk }
+        // A second line of the reading or the meaning grows away from the sentence.
+        Node {
+            name: "slide_pronounce1"; posY: 140
+            Label { posY: 24; width: 800; height: 90; align: Qt.AlignBottom; lineHeight: 1.2; color: Theme.softInk }
+        }
         Node {
             name: "slide_hangul1"
             Box { name: "slide_hangul1_Image1"; radius: 40 }
@@ -26,9 +30,12 @@ LessonPage {
             Label { width: 880; height: 180; fontSize: Theme.korean; minFontSize: 48; bold: true; lineHeight: 1.15 }
         }
         Icon { name: "ArrowImage"; scale: 0; posY: -92; glyph: "keyboard_arrow_down"; color: Theme.slate }
-        Label {
-            name: "slide_kana"
-            posY: -150; width: 800; height: 200; fontSize: 48; bold: true; lineHeight: 1.15; color: Theme.blue
+        Node {
+            name: "slide_kana"; posY: -150
+            Label {
+                posY: -28; width: 800; height: 108; align: Qt.AlignTop
+                fontSize: 48; bold: true; lineHeight: 1.2; color: Theme.blue
+            }
         }
         Button {
             name: "voice_skip_button"; textId: "Voice_Skip"; icon: "redo"

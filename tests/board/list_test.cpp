@@ -1,0 +1,174 @@
+#include "board/board_fixture.h"
+#include "board/relative_date.h"
+#include "core/dates.h"
+
+namespace velmora::test {
+namespace {
+
+using Lists = BoardFixture;
+
+QStringList offeredIn(Node& row)
+{
+    QStringList offered;
+    for (const char* name : {"btnGood", "btnBad", "btnEdit", "btnDetail", "btnReplyWrite", "btnDelete"}) {
+        if (const Node* button = row.find(name); button && button->isShown())
+            offered << name;
+    }
+    return offered;
+}
+
+TEST_F(Lists, OfferEachRowOnlyWhatTheLearnerMayDoWithIt)
+{
+    const auto expectOffers = [](const QString& container, const QStringList& expected) {
+        QStringList found;
+        for (Node* row : rowsOf(container))
+            found << offeredIn(*row).join(' ');
+        EXPECT_EQ(found, expected) << qPrintable(container);
+    };
+    for (const char* history : {"board", "bad_reply", "question"})
+        ClientOperationHistory::OperationAdd(history, "4");
+    const Rows rows{entry(1, me), entry(2), entry(3, theOperator), entry(4),
+                    entry(5).set("reply_type", "R").set("question_status", "2")};
+    for (const QString& path : {posts, replies, questions})
+        serve(path, rows);
+
+    enter("10_board");
+    expectOffers("BoardParent", {"btnEdit btnDetail", "btnGood btnBad btnDetail", "btnGood btnDetail",
+                                 "btnBad btnDetail", "btnGood btnBad btnDetail"});
+    run("tap btnDetail#2 \n wait 0.5");
+    expectOffers("BoardReplyParent",
+                 {"btnEdit", "btnGood btnBad btnReplyWrite", "btnGood btnReplyWrite", "btnGood btnReplyWrite", "btnGood btnBad"});
+    run("tap btnDetail \n wait 0.5"); // the learner's own post
+    expectOffers("BoardReplyParent", {"btnEdit btnDelete", "btnGood btnBad btnReplyWrite btnDelete", "btnGood btnReplyWrite",
+                                      "btnGood btnReplyWrite btnDelete", "btnGood btnBad btnDelete"});
+
+    enter("2_question");
+    expectOffers("QuestionParent", {"btnEdit btnDetail", "btnGood btnDetail", "btnGood btnDetail", "btnDetail", ""});
+}
+
+TEST_F(Lists, ShowAnyTextWholeAndLiterallyWithoutOverlap)
+{
+    const QStringList texts{QString(1000, u'가'), QString("word ").repeated(200), QString("a\n").repeated(300),
+                            QString(1000, 'W'),   "👩‍👩‍👧 🇰🇷 Tie\u0302\u0301ng Vie\u0323\u0302t", "<b>bold</b><img src=x> &amp;"};
+    Rows rows;
+    for (const QString& text : texts)
+        rows.push_back(entry(int(rows.size()) + 1, someone, text));
+    for (const QString& path : {posts, replies, questions})
+        serve(path, rows);
+
+    const auto expectWhole = [&](const QString& container, const QString& textNode) {
+        const std::vector<Node*> drawn = rowsOf(container);
+        ASSERT_EQ(std::ssize(drawn), texts.size());
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            SCOPED_TRACE(qPrintable(textNode + ' ' + texts[i].left(8)));
+            auto& label = drawn[i]->child(textNode).get<Label>();
+            EXPECT_EQ(label.text(), texts[i]);
+            EXPECT_FALSE(label.isCut());
+            const qreal rowEnd = drawn[i]->mapToScene({0, drawn[i]->height()}).y();
+            EXPECT_LT(label.mapToScene({0, label.height()}).y(), rowEnd);
+            EXPECT_TRUE(i + 1 == drawn.size() || drawn[i + 1]->mapToScene({}).y() >= rowEnd);
+        }
+    };
+    enter("2_question");
+    expectWhole("QuestionParent", "question_detail");
+    enter("10_board");
+    press(sceneNode("btnDetail"));
+    expectWhole("BoardParent", "board_detail");
+    expectWhole("BoardReplyParent", "board_reply_detail");
+}
+
+TEST_F(Lists, APostGrowsByItsRepliesAndShrinksBack)
+{
+    serve(posts, {entry(1)});
+    for (const auto& [count, growth] : {std::pair{0, 650}, {3, 2070}, {9, 5610}, {10, 6350}}) {
+        serve(replies, entries(1, count));
+        enter("10_board");
+        const Node& row = *rowsOf("BoardParent").front();
+        ASSERT_EQ(row.height(), 620);
+        const size_t fetched = http().sent(replies).size();
+        for (int opening = 0; opening < 2; ++opening) {
+            run("tap btnDetail \n wait 0.5");
+            EXPECT_EQ(row.height(), 620 + growth) << count << " replies";
+            EXPECT_EQ(shown("NoReplies"), count == 0);
+            run("tap btnHidden \n wait 0.5");
+            EXPECT_EQ(row.height(), 620);
+        }
+        EXPECT_EQ(http().sent(replies).size(), fetched + 1) << "the second opening comes from the cache";
+    }
+}
+
+TEST_F(Lists, MoreSkipsNoPageAndRepeatsNoRow)
+{
+    for (const auto& [scene, path, container] :
+         {std::tuple{"10_board", posts, "BoardParent"}, {"2_question", questions, "QuestionParent"}}) {
+        SCOPED_TRACE(scene);
+        serve(path, entries(1, 10));
+        enter(scene);
+        Node& more = sceneNode("btnMore");
+
+        http().answer(path, R"({"result":"NG"})");
+        press(more);
+        EXPECT_EQ(more.text(), tr("081"));
+
+        serve(path, entries(10, 10)); // somebody wrote meanwhile, so row 10 comes again
+        press(more);
+        EXPECT_EQ(lastSent(path), "user_seq=0 paging=1 sort=D access_token=* access_user_seq=1001");
+        EXPECT_EQ(rowsOf(container).size(), 19);
+
+        run("tap btnWrite \n wait 0.5 \n tap btnBack \n wait 0.5");
+        EXPECT_EQ(rowsOf(container).size(), 19);
+        serve(path, entries(20, 9));
+        press(more);
+        EXPECT_EQ(http().sent(path).back().text("paging"), "2");
+        EXPECT_EQ(rowsOf(container).size(), 28);
+        EXPECT_FALSE(more.isShown());
+    }
+}
+
+TEST_F(Lists, FailuresLeaveNobodyBehindTheLoadingView)
+{
+    enter("10_board");
+    http().answer("/board/update/good", "", 0);
+    run("tap btnGood \n wait 0.5 \n tap btnOK \n wait 0.5 \n expect hidden WindowConfirmPopUp");
+    run("expect hidden LoadingView \n expect text good_count Likes: 12");
+    EXPECT_FALSE(ClientOperationHistory::IsOperation("board", "13"));
+
+    http().answer(replies, "", 500);
+    run("tap btnDetail \n wait 0.5 \n expect scene 10_board \n expect hidden CommentGroup");
+
+    http().answer(posts, "<html>");
+    run("tap btnMyPage \n wait 0.5 \n expect hidden LoadingView \n expect shown board_detail");
+    EXPECT_EQ(lastSent(posts), "user_seq=1001 paging=0 sort=M access_token=* access_user_seq=1001");
+
+    http().answer(posts, "", 503);
+    run("tap btnHome \n wait 0.5 \n expect scene 9_error");
+}
+
+TEST_F(Lists, OnlyAddressesWithASchemeAreLinks)
+{
+    for (const auto& [answer, link] : {std::pair{"https://my-site.example.com/a-b/c?x=1&y=%20 \\nBye",
+                                                 "https://my-site.example.com/a-b/c?x=1&y=%20"},
+                                       {"http://example.com, and more", "http://example.com"},
+                                       {"www.example.com/page", ""},
+                                       {"file:///etc/passwd.txt", ""}}) {
+        serve(questions, {entry(1).set("answer_context", answer)});
+        enter("2_question");
+        run("tap btnDetail \n wait 0.5");
+        driver().touch(onScreen("answer_context").mapToScene({40, 30}));
+        EXPECT_EQ(events("url").join(' '), link);
+    }
+}
+
+TEST_F(Lists, ARelativeDateIsRefreshedEveryTenSeconds)
+{
+    enter("10_board");
+    Node& editor = sceneNode("BoardDetailView");
+    editor.get<RelativeDate>().question_create_date = formatSeconds(engine::now().addSecs(-300));
+    run("wait 8");
+    EXPECT_EQ(editor.child("DateBlock").text(), "");
+    run("wait 2");
+    EXPECT_EQ(editor.child("DateBlock").text(), "5 分前");
+}
+
+} // namespace
+} // namespace velmora::test

@@ -128,11 +128,17 @@ void EntryList::countVote(const QString& id, const Vote& vote)
     const bool good = vote.opinion == Vote::Good;
     ClientOperationHistory::OperationAdd(vote.history, id);
     showInfo({.title = tr(m_kind.voteTitleId), .message = tr(good ? "M002" : "M051"), .picture = false});
-    for (Row entry : m_list->rows()) { // a copy shares its fields with the cached row
-        if (good && entry.text(m_kind.idField) == id)
-            entry.set("good_count", entry.number("good_count") + 1);
-    }
+
+    const Rows& entries = m_list->rows();
+    const auto voted = std::ranges::find(entries, id, [this](const Row& entry) { return entry.text(m_kind.idField); });
+    if (voted == entries.end())
+        return;
+    if (Row cached = *voted; good) // copies share their fields
+        cached.set("good_count", cached.number("good_count") + 1);
     redraw();
+    // The redraw closes whatever was open above this row, which would carry the row off the screen.
+    const Node& row = *node(m_kind.container).childNodes().at(voted - entries.begin());
+    sceneNode("SceneControl/ScrollView").get<ScrollView>().reveal(row.child("good_count"));
 }
 
 } // namespace velmora

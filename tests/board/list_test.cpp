@@ -122,7 +122,21 @@ TEST_F(Lists, MoreSkipsNoPageAndRepeatsNoRow)
         EXPECT_EQ(http().sent(path).back().text("paging"), "2");
         EXPECT_EQ(rowsOf(container).size(), 28);
         EXPECT_FALSE(more.isShown());
+
+        press(rowsOf(container)[14]->child("btnGood"));
+        http().answer(QString(path).replace("get/list", "update/good"), R"({"result":"OK"})");
+        run("tap btnOK \n wait 0.5 \n tap btnClose");
+        ASSERT_EQ(rowsOf(container).size(), 28);
+        EXPECT_EQ(rowsOf(container)[14]->child("good_count").text(), "Likes: 1");
     }
+}
+
+TEST_F(Lists, APostStaysInViewWhenItsVoteClosesTheRepliesAbove)
+{
+    enter("10_board");
+    run("tap btnDetail \n wait 0.5");
+    press(rowsOf("BoardParent")[1]->child("btnGood"));
+    run("tap btnOK \n wait 0.5 \n tap btnClose \n expect text good_count Likes: 16");
 }
 
 TEST_F(Lists, FailuresLeaveNobodyBehindTheLoadingView)

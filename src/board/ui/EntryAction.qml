@@ -5,6 +5,6 @@ import Velmora
 Button {
     property int slot
 
-    pin: Qt.AlignRight; posX: -32 - slot * (width + 12); width: 232; height: 96
+    pin: Qt.AlignRight; posX: -32 - slot * (width + 12); width: 224; height: 96
     fontSize: 34; color: Theme.page
 }

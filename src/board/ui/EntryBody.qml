@@ -15,7 +15,7 @@ Node {
 
     pin: Qt.AlignTop; width: parent.width
 
-    Avatar { width: 148; pin: Qt.AlignLeft; posX: 28; posY: body.pictureY }
+    Avatar { width: 140; pin: Qt.AlignLeft; posX: 24; posY: body.pictureY }
     HStack {
         pin: Qt.AlignLeft; posX: 204; posY: -50; spacing: 12
 
@@ -24,7 +24,7 @@ Node {
             maxWidth: body.width - 524 - (badge.scale > 0 ? badge.width + 12 : 0)
             fontSize: 40; bold: true; wrap: false
         }
-        BadgeTag { id: badge }
+        BadgeTag { id: badge; maxTextWidth: 230 }
     }
     Label { id: date; pin: Qt.AlignRight; posX: -36; posY: -50; fontSize: Theme.caption; color: Theme.softInk }
     Label {

@@ -38,7 +38,7 @@ Panel {
 
             IconButton {
                 name: "btnDelete"
-                pin: Qt.AlignLeft; width: 136; icon: "delete"
+                pin: Qt.AlignLeft; width: 136; icon: "delete"; blocksTouch: true
                 ink: Qt.colorEqual(color, Theme.white) ? Theme.red : Theme.grey; shadowColor: Theme.shadow
             }
         }

@@ -69,8 +69,13 @@ protected:
         const Rows sent = http().sent(path);
         if (sent.empty())
             return "nothing";
-        return sent.back().clone().set("access_token", "*").toJson().remove(QRegularExpression("[{}\"]"))
-            .replace(':', '=').replace(',', ' ');
+        return sent.back()
+            .clone()
+            .set("access_token", "*")
+            .toJson()
+            .remove(QRegularExpression("[{}\"]"))
+            .replace(':', '=')
+            .replace(',', ' ');
     }
 
     QString notice() { return text("WindowConfirmPopUp/WindowsMessage"); }

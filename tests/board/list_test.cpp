@@ -36,11 +36,12 @@ TEST_F(Lists, OfferEachRowOnlyWhatTheLearnerMayDoWithIt)
     expectOffers("BoardParent", {"btnEdit btnDetail", "btnGood btnBad btnDetail", "btnGood btnDetail",
                                  "btnBad btnDetail", "btnGood btnBad btnDetail"});
     run("tap btnDetail#2 \n wait 0.5");
-    expectOffers("BoardReplyParent",
-                 {"btnEdit", "btnGood btnBad btnReplyWrite", "btnGood btnReplyWrite", "btnGood btnReplyWrite", "btnGood btnBad"});
+    expectOffers("BoardReplyParent", {"btnEdit", "btnGood btnBad btnReplyWrite", "btnGood btnReplyWrite",
+                                      "btnGood btnReplyWrite", "btnGood btnBad"});
     run("tap btnDetail \n wait 0.5"); // the learner's own post
-    expectOffers("BoardReplyParent", {"btnEdit btnDelete", "btnGood btnBad btnReplyWrite btnDelete", "btnGood btnReplyWrite",
-                                      "btnGood btnReplyWrite btnDelete", "btnGood btnBad btnDelete"});
+    expectOffers("BoardReplyParent",
+                 {"btnEdit btnDelete", "btnGood btnBad btnReplyWrite btnDelete", "btnGood btnReplyWrite",
+                  "btnGood btnReplyWrite btnDelete", "btnGood btnBad btnDelete"});
 
     enter("2_question");
     expectOffers("QuestionParent", {"btnEdit btnDetail", "btnGood btnDetail", "btnGood btnDetail", "btnDetail", ""});
@@ -48,8 +49,12 @@ TEST_F(Lists, OfferEachRowOnlyWhatTheLearnerMayDoWithIt)
 
 TEST_F(Lists, ShowAnyTextWholeAndLiterallyWithoutOverlap)
 {
-    const QStringList texts{QString(1000, u'가'), QString("word ").repeated(200), QString("a\n").repeated(300),
-                            QString(1000, 'W'),   "👩‍👩‍👧 🇰🇷 Tie\u0302\u0301ng Vie\u0323\u0302t", "<b>bold</b><img src=x> &amp;"};
+    const QStringList texts{QString(1000, u'가'),
+                            QString("word ").repeated(200),
+                            QString("a\n").repeated(300),
+                            QString(1000, 'W'),
+                            "👩‍👩‍👧 🇰🇷 Tie\u0302\u0301ng Vie\u0323\u0302t",
+                            "<b>bold</b><img src=x> &amp;"};
     Rows rows;
     for (const QString& text : texts)
         rows.push_back(entry(int(rows.size()) + 1, someone, text));
@@ -171,6 +176,22 @@ TEST_F(Lists, OnlyAddressesWithASchemeAreLinks)
         driver().touch(onScreen("answer_context").mapToScene({40, 30}));
         EXPECT_EQ(events("url").join(' '), link);
     }
+}
+
+TEST_F(Lists, TheNewMarkBlinksUntilTheLearnersOwnTabIsOpened)
+{
+    const auto blinks = [this] {
+        const bool before = shown("NewIcon");
+        run("wait 0.52");
+        return shown("NewIcon") != before;
+    };
+    AppConst::NEW_QUESTION_ANSWER = "1";
+    enter("10_board");
+    EXPECT_FALSE(blinks());
+    enter("2_question");
+    EXPECT_TRUE(blinks());
+    run("tap btnMyPage \n wait 0.5 \n tap btnHome \n wait 0.5 \n expect hidden NewIcon");
+    EXPECT_FALSE(blinks());
 }
 
 TEST_F(Lists, ARelativeDateIsRefreshedEveryTenSeconds)

@@ -33,7 +33,7 @@ void stage_complete_control::SetStageBobusView(const Row& stage)
     constexpr qreal specialY = 875, usualY = 750, secondLineY = 770;
     const bool special = stepCards().isSpecialStage();
 
-    node("RecieveDesc").setText(tr("052") + " : " + stage.text("present_amount") + ' ' + tr("012"));
+    node("RecieveDesc").setText(tr("052") + " : " + withUnit(stage.text("present_amount"), "012"));
     auto& headline = node("Text1").get<Label>();
     headline.setText(tr(special ? "M013" : "M015"));
     headline.setFontSize(special ? specialFontSize : usualFontSize);

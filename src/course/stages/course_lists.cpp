@@ -2,7 +2,7 @@
 
 #include "core/pictures.h"
 #include "core/stored_values.h"
-#include "widgets/popups.h"
+#include "widgets/controller.h"
 
 namespace velmora {
 
@@ -17,6 +17,11 @@ void showCoursePicture(Component& owner, Node& picture, const QString& fileName)
         picture.get<Picture>().clearOverride();
     else
         owner.start(CommonUtility::PhotoImageDownload(fileName, int(picture.width()), int(picture.height()), picture));
+}
+
+QString withUnit(const QString& amount, const QString& unitId)
+{
+    return amount + ' ' + tr(unitId).trimmed();
 }
 
 bool cameFromMyCards()

@@ -3,6 +3,7 @@
 #include "core/app_const.h"
 #include "core/stored_values.h"
 #include "core/text_height.h"
+#include "course/stages/course_lists.h"
 #include "widgets/controller.h"
 
 namespace velmora {
@@ -72,7 +73,7 @@ void fillStageItem(Node& item, const Row& stage, int number)
     item.child("SpecialMovieImage").setShown(stage.text("special_movie") == "Y");
     item.child("NewImage").setShown(stage.text("NewStage") == "Y");
     item.child("CoinBlock").setShown(access == StageAccess::ForSale);
-    item.child("CoinBlock").setText(stage.text("enter_quantity") + ' ' + tr("012"));
+    item.child("CoinBlock").setText(withUnit(stage.text("enter_quantity"), "012"));
     showProgress(item, stage, access);
 }
 

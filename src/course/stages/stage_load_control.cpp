@@ -198,7 +198,7 @@ void stage_load_control::Study_Start(const Row& stage)
 
 void stage_load_control::onClick_btnBuy_GameItem(const Row& stage)
 {
-    const QString price = tr("011") + u'：' + stage.text("enter_quantity") + ' ' + tr("012");
+    const QString price = tr("011") + u'：' + withUnit(stage.text("enter_quantity"), "012");
     const auto buy = [this, item = stage.text("game_item_seq")] {
         request(*this, "/user/buy/gameitem", Body().user().text("item_seq", item).signedIn(),
                 [this](const Answer& answer) { BuyGameItemCallBack(answer); });

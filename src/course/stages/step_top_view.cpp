@@ -2,6 +2,7 @@
 
 #include "core/app_const.h"
 #include "core/text.h"
+#include "course/stages/course_lists.h"
 
 namespace velmora {
 namespace {
@@ -49,7 +50,7 @@ void step_top_view::SetStepView(const QString& stageName, const Row& step, int i
     node("StepTitle").setText(step.text("step_name"));
     node("StepDesc").setText(resolveEscapes(step.text("step_desc")));
     node("Score").setShown(step.flag("complete_step") && isRanking(step) && step.number("step_score") >= 0);
-    node("Score").setText(step.text("step_score") + ' ' + tr("071"));
+    node("Score").setText(withUnit(step.text("step_score"), "071"));
 
     const StepProgress progress = progressOf(step);
     node("CompleteStatus").setText(progress.text);

@@ -2,9 +2,11 @@ import QtQuick
 import Velmora
 
 LessonPage {
-    component Description: Label { width: 904; align: Qt.AlignLeft; lineHeight: 1.25 }
+    component Description: Label { width: 904; align: Qt.AlignLeft; fontSize: 48; lineHeight: 1.3 }
     component Illustration: Picture { width: 904; height: 452; radius: Theme.pictureRadius }
     component Listen: Button { width: 420; height: 128; icon: "volume_up"; textId: "Common_Listen" }
+
+    hasScenery: true
 
     ScrollView {
         name: "ScrollView"

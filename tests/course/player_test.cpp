@@ -1,0 +1,180 @@
+#include "course/study_fixture.h"
+
+#include "core/app_const.h"
+#include "course/cheer/cheer_up.h"
+#include "course/player/page_strip.h"
+#include "course/player/slide_load_control.h"
+
+namespace velmora::test {
+namespace {
+
+class Player : public Study {
+protected:
+    /// Opens a step of these pages: "L1" is a lesson of kind 1, "Q4" a quiz of kind 4, "X1" of no known family.
+    void play(const QStringList& kinds, int stage = 1)
+    {
+        QStringList rows;
+        for (const QString& kind : kinds) {
+            rows << Row()
+                        .set("template", QString::number(QString("LQ").indexOf(kind[0]) + 1))
+                        .set("slide_template", kind.mid(1).toInt())
+                        .set("slide_detail_seq", 1101 + int(rows.size()))
+                        .toJson();
+        }
+        http().answer("/slide/get/list", (R"({"result":"OK","data":[)" + rows.join(',') + "]}").toUtf8());
+        enterLevel(1);
+        openStep(stage, 0);
+    }
+
+    static PageStrip& strip() { return sceneNode("SlideTopView/Pages").get<PageStrip>(); }
+
+    /// Moves on, and names the page that arrives.
+    QString next()
+    {
+        stepPlayer()->Next_Slide_Move();
+        run("wait 1.5");
+        return strip().isAtEnd() ? "end" : strip().centredPage()->name();
+    }
+
+    void miss() { strip().centredPage()->get<slide_info>().IsFirstFail = true; }
+};
+
+TEST_F(Player, UnknownKindsGetNoPageAndAreNotCounted)
+{
+    signIn();
+    play({"L1", "L11", "X1", "Q7", "L10"});
+    ASSERT_EQ(strip().size(), 2);
+    EXPECT_EQ(strip().pages()[1]->get<StripPage>().total_slide_count, 2);
+    EXPECT_TRUE(stepPlayer()->IsAutoClearStep);
+}
+
+TEST_F(Player, TheSummaryPageHasAPlaceOfItsOwnAfterARecordYourselfPage)
+{
+    signIn();
+    play({"L9", "L2"});
+    EXPECT_EQ(strip().pages()[0]->get<StripPage>().total_slide_count, 3);
+    EXPECT_EQ(next(), "Slide1");
+    EXPECT_EQ(next(), "Slide2");
+    EXPECT_FALSE(shown("Slide1"));
+    EXPECT_EQ(next(), "end");
+}
+
+TEST_F(Player, AMissedQuizComesBackTwiceAndTheLastOneOnce)
+{
+    signIn();
+    play({"Q4", "Q4", "Q4"});
+    miss();
+    EXPECT_EQ(next(), "Slide1");
+    EXPECT_FALSE(stepPlayer()->Prev_Slide_Move()) << "the place before is empty now";
+    EXPECT_EQ(next(), "Slide2");
+    miss();
+    EXPECT_EQ(next(), "Slide0");
+    EXPECT_TRUE(shown("Slide0/RetryImage"));
+    EXPECT_FALSE(shown("Slide0/RetryImage2"));
+    EXPECT_EQ(next(), "Slide2");
+    EXPECT_EQ(next(), "Slide0");
+    EXPECT_TRUE(shown("Slide0/RetryImage2"));
+    EXPECT_EQ(next(), "end");
+}
+
+TEST_F(Player, ADragOnTheScrollAreaTurnsOnePageEvenWithSwipingOff)
+{
+    signIn();
+    play({"L1", "L1", "L1", "L1"});
+    run("swipe left Slide0/ScrollView\nwait 1.5");
+    EXPECT_EQ(strip().current(), 1);
+    stepPlayer()->IsSwipeEnable = false;
+    run("swipe left Slide1/ScrollView\nwait 1.5\nswipe left Slide2/PageSlider\nwait 1.5");
+    EXPECT_EQ(strip().current(), 2);
+}
+
+TEST_F(Player, AStepIsReportedUntilTheServerAcceptsIt)
+{
+    signIn();
+    CommonUtility::SetAdmobHidden("Y");
+    const auto finishStep = [&] {
+        play({"L1"});
+        next();
+        run("tap btnNextStage\nwait 1");
+    };
+    http().answer("/step/complete/info", "", 500);
+    finishStep();
+    http().restore("/step/complete/info");
+    finishStep();
+    finishStep();
+
+    const Rows reports = http().sent("/step/complete/info");
+    ASSERT_EQ(reports.size(), 2);
+    EXPECT_EQ(reports[1].toJson(), R"({"user_seq":"1001","step_seq":"11","stage_seq":"1"})");
+    EXPECT_FALSE(shown("AdFullScreen"));
+}
+
+TEST_F(Player, ADoubleTapAtTheEndSkipsNoCard)
+{
+    signIn();
+    CommonUtility::SetAdmobHidden("Y");
+    play({"L1"});
+    next();
+    run("tap btnNextStage\nwait 0.25\ntap btnNextStage\nwait 2");
+    EXPECT_NEAR(onScreen("Step1").posX(), 0, 5);
+}
+
+TEST_F(Player, TheSpecialStageShowsNoAd)
+{
+    signIn();
+    play({"L1"}, 4);
+    next();
+    run("tap btnNextStage\nwait 1\nexpect hidden AdFullScreen\nexpect shown StageDetailView");
+}
+
+TEST_F(Player, TheBackKeyWhileThePagesAreBuiltLeavesNoEmptyPlayer)
+{
+    signIn();
+    enterLevel(1);
+    run(R"(tap Stage_ChildInstance1
+           wait 1
+           tap Step0/btnStart
+           wait 0.25
+           expect shown LoadingView
+           back
+           wait 2
+           expect hidden LoadingView
+           expect hidden SlideTopView
+           expect shown StageDetailView)");
+}
+
+TEST_F(Player, AClearedStageEndsOnItsViewAndThenOnAFreshList)
+{
+    signIn();
+    for (const auto& [stage, view] : {std::pair{1, "StageCoinResultView"}, {4, "StageCompleteView"}}) {
+        play({"L1"}, stage);
+        stepPlayer()->StageComlpleteStatusAppear(true);
+        run("wait 2\ntap WindowMyStageStatus/btnClose\nwait 4.2");
+        const QString button = QString(view) + "/btnNextStage";
+        EXPECT_TRUE(shown(view));
+        EXPECT_FALSE(shown(button));
+
+        const size_t asked = http().sent("/stage/get/list").size();
+        run("wait 0.4\ntap " + button + "\nwait 1\nexpect shown LevelTopView\nexpect hidden SlideTopView");
+        EXPECT_EQ(http().sent("/stage/get/list").size(), asked + 1);
+        run("back\nwait 1\nexpect scene 5_main");
+    }
+}
+
+TEST_F(Player, TheCheerUpShowsTheShareOfTheCourse)
+{
+    signIn();
+    enterLevel(1);
+    CommonUtility::SetUserTotalCoin("12345");
+    auto& cheerUp = sceneNode("WindowMyStageStatus").get<study_cheerup_control>();
+    cheerUp.CheerupAppear(false);
+    for (const auto& [total, share] : {std::pair{3, "33%"}, {0, "0%"}}) {
+        AppConst::TOTAL_STATGE_COUNT = total;
+        cheerUp.CheerupSetup(false, 1);
+        EXPECT_EQ(text("LevelStatus"), share);
+    }
+    EXPECT_EQ(text("CoinAmount"), "12,345");
+}
+
+} // namespace
+} // namespace velmora::test

@@ -4,11 +4,11 @@
 
 namespace velmora {
 
-/// The profile block: who the learner is and how far the course has come. It fills those of its nodes that exist.
+/// The profile block: who the learner is and how far the course has come. It holds an `Avatar` and a `BadgeTag`.
 class myprofile_setup : public Component {
 public:
-    /// "ProfileImageIcon", "UserMedalImage", "NickName", "CoinAmount", "ContinueCount" and "BadgeImage", from the
-    /// stored user status. Runs by itself when the block starts.
+    /// Fills those two, "NickName", "CoinAmount" and "ContinueCount" from the stored user status.
+    /// Runs by itself when the block starts.
     void myprofile_setup_control();
     /// Takes this as the number of completed stages, and fills "LevelStatus" and "CardAmount".
     void myprofile_stage_setup(int pCompleteStageCount);

@@ -12,7 +12,7 @@ Panel {
         components: ["swipe_move_horizontal", "slide_layout_resize", "InterstitialControl"]
         color: Theme.sky; bottomColor: Theme.skyLow
 
-        Confetti { posY: 250 }
+        Confetti { posY: 200 }
         Label { name: "StepTitle"; posY: 780; width: 960; height: 200; fontSize: Theme.display; bold: true; lineHeight: 1.15 }
         Picture { source: "mascot-happy-3"; posY: 270; width: 620; height: 620 }
         StackCard {

@@ -6,7 +6,7 @@ StageClearPanel {
 
     Label { name: "StageTitle"; textId: "M015"; posY: 750; width: 980; height: 200; fontSize: 100; bold: true; color: Theme.white }
     Card {
-        posY: 90; width: 664; height: 800; rotation: -3
+        posY: 90; width: 664; height: 800
 
         Picture {
             name: "StageImage"

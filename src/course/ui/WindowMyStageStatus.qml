@@ -17,16 +17,12 @@ Popup {
 
     Node {
         width: 784; height: 110
-        Box {
-            pin: Qt.AlignBottom; width: 320; height: 320; radius: Theme.pill
-            Picture { name: "ProfileImageIcon"; source: "Character/1"; width: 292; height: 292 }
-            Picture { name: "UserMedalImage"; posX: -130; posY: -100; width: 120; height: 120 }
-        }
+        Avatar { pin: Qt.AlignBottom; width: 320; ring: 14 }
     }
     VStack {
         spacing: 12
         PopupTitle { name: "NickName" }
-        Tag { name: "BadgeImage"; color: Theme.violetTint; ink: Theme.violet; maxTextWidth: 700 }
+        BadgeTag { maxTextWidth: 700 }
         PopupMessage { textId: "Course_CheerMessage" }
     }
     Wrap {

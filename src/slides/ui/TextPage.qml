@@ -6,7 +6,7 @@ LessonPage {
     component Illustration: Picture { width: 904; height: 452; radius: Theme.pictureRadius }
     component Listen: Button { width: 420; height: 128; icon: "volume_up"; textId: "Common_Listen" }
 
-    hasScenery: true
+    hasScenery: Viewport.height > 2200
 
     ScrollView {
         name: "ScrollView"

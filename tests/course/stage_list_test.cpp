@@ -99,7 +99,7 @@ TEST_F(StageList, AsksForAReviewOnlyAfterAClear)
     const struct {
         QString cleared, count, review, share, popup;
     } cases[] = {
-        {"Y", "3", "", "", ""},  {"Y", "4", "", "", "1"},  {"N", "4", "", "", ""},   {"Y", "7", "0", "", "1"},
+        {"Y", "3", "", "", ""},  {"Y", "4", "", "", "1"},  {"N", "4", "", "", ""},  {"Y", "7", "0", "", "1"},
         {"Y", "7", "1", "", ""}, {"Y", "6", "0", "", "2"}, {"Y", "6", "", "", "4"}, {"Y", "6", "1", "1", ""},
     };
     for (const auto& state : cases) {

@@ -76,6 +76,18 @@ void swipe(Driver& driver, Words& words)
     driver.drag(area.center() - half, area.center() + half);
 }
 
+/// Uses up the events of every kind, as `events` does.
+void expectEvents(const QString& kind, const QString& expected)
+{
+    QStringList values;
+    for (const auto& event : platform::services().journal->drain()) {
+        if (event.kind == kind)
+            values << event.value;
+    }
+    if (const QString happened = values.join(", "); happened != expected)
+        throw Failure("the " + kind + " events were '" + happened + "'");
+}
+
 void expect(Driver& driver, Words& words)
 {
     const QString what = words.next();
@@ -91,8 +103,10 @@ void expect(Driver& driver, Words& words)
     } else if (what == "text") {
         if (const QString text = firstOnScreen(subject).text(); text.trimmed() != words.text())
             throw Failure(subject + " says '" + text + "'");
+    } else if (what == "events") {
+        expectEvents(subject, words.text());
     } else {
-        throw Failure("expect takes scene, shown, hidden or text");
+        throw Failure("expect takes scene, shown, hidden, text or events");
     }
 }
 

@@ -21,6 +21,7 @@ the one before; NAME#2 is the second on screen. In a TEXT, \n is a line break.
   tap PATH | touch X Y | swipe left|right|up|down [PATH] | type PATH TEXT | back | pause | resume
   wait SECONDS | skip MINUTES | mic tone|silence|FILE
   expect scene NAME | expect shown PATH | expect hidden PATH | expect text PATH TEXT
+  expect events KIND [VALUE, VALUE ...]   exactly these since the last look at the events
   dump | events | shot FILE.png | monkey SEED COUNT)";
 
 QStringList optionsOf(const QString& script)

@@ -20,6 +20,6 @@ Node {
         readonly property real reach: 500 - width / 2
         posX: Math.max(-reach, Math.min(reach, help.tipX)); posY: help.tipY + help.side * (height / 2 + 22)
         width: label.width + 72; height: label.height + 44; radius: Theme.chipRadius; color: Theme.night
-        Label { id: label; maxWidth: 700; fontSize: 38; bold: true; lineHeight: 1.3; color: Theme.white }
+        Label { id: label; name: "Hint"; maxWidth: 700; fontSize: 38; bold: true; lineHeight: 1.3; color: Theme.white }
     }
 }

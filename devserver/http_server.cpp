@@ -76,7 +76,7 @@ HttpServer::HttpServer(const Options& options)
 
 std::string HttpServer::url() const
 {
-    return std::string("http://") + loopback + ':' + std::to_string(m_port);
+    return std::string("http://").append(loopback).append(":").append(std::to_string(m_port));
 }
 
 bool HttpServer::run()

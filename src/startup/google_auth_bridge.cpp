@@ -45,7 +45,8 @@ void GoogleAuthBridge::OnGoogleIdToken(const QString& idToken)
                 logDebug("Signed in with Google as " + user.displayName);
                 FirebaseAutheUpdate(user.userId, googleCode);
             } else {
-                logError("Google sign-in failed or was canceled. " + task.errors.value(0).message);
+                const QString reason = task.errors.isEmpty() ? QString() : task.errors.first().message;
+                logError("Google sign-in failed or was canceled. " + reason);
                 abandonLink();
             }
         }));

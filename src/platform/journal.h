@@ -12,7 +12,7 @@ namespace platform {
 class Journal {
 public:
     struct Event {
-        /// "url", "analytics", "sound", "ad" or "intent".
+        /// "url", "analytics", "sound", "ad", "intent" or "clipboard".
         QString kind;
         QString value;
 

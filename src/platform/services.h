@@ -4,6 +4,7 @@
 #include "platform/analytics.h"
 #include "platform/android.h"
 #include "platform/audio.h"
+#include "platform/clipboard.h"
 #include "platform/dependencies.h"
 #include "platform/device.h"
 #include "platform/folders.h"
@@ -28,6 +29,7 @@ struct Services {
     std::shared_ptr<Audio> audio;
     std::shared_ptr<Microphone> microphone;
     std::shared_ptr<UrlOpener> urls;
+    std::shared_ptr<Clipboard> clipboard;
     std::shared_ptr<Device> device;
     std::shared_ptr<Dependencies> dependencies;
     std::shared_ptr<Ads> ads;

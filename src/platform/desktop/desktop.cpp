@@ -13,8 +13,10 @@
 #include "platform/desktop/stand_in_identity.h"
 #include "platform/desktop/stand_in_push.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -69,6 +71,26 @@ private:
     bool m_headless;
 };
 
+class DesktopClipboard final : public Clipboard {
+public:
+    DesktopClipboard(std::shared_ptr<Journal> journal, bool headless)
+        : m_journal(std::move(journal)), m_headless(headless)
+    {
+    }
+
+    void setText(const QString& text) override
+    {
+        if (m_headless)
+            m_journal->record("clipboard", text);
+        else
+            QGuiApplication::clipboard()->setText(text);
+    }
+
+private:
+    std::shared_ptr<Journal> m_journal;
+    bool m_headless;
+};
+
 class StandInDependencies final : public Dependencies {
 public:
     void checkAndFix(std::function<void(bool, const QString&)> checked) override
@@ -95,6 +117,7 @@ Services makeDesktopServices(const DesktopOptions& options)
         .audio = std::make_shared<DesktopAudio>(engine::uptime, journal, folders->cache(), openCard),
         .microphone = std::make_shared<DesktopMicrophone>(engine::uptime, !options.headless),
         .urls = std::make_shared<DesktopUrlOpener>(journal, options.headless),
+        .clipboard = std::make_shared<DesktopClipboard>(journal, options.headless),
         .device = std::make_shared<DesktopDevice>(options),
         .dependencies = std::make_shared<StandInDependencies>(),
         .ads = std::make_shared<StandInAds>(journal),

@@ -13,7 +13,7 @@ struct DesktopOptions {
     Os os = Os::Android;
     /// What the microphone hears instead of the real device; see setMicrophoneInput().
     QString micFile{};
-    /// Touch nothing of the desktop: no sound card or microphone, and links are only journalled.
+    /// Touch nothing of the desktop: no sound card or microphone, and links and copied texts are only journalled.
     bool headless = false;
     QString applicationId{};
     QString version{};

@@ -1,20 +1,14 @@
 #include "course/review_popups.h"
 
 #include "core/app_const.h"
+#include "core/mail.h"
 #include "core/stored_values.h"
-#include "core/text.h"
-#include "platform/services.h"
 
 namespace velmora {
 namespace {
 
 const QString neverAgain = "1";
 const QString askLater = "0";
-
-QString mailLink(const QString& recipient, const QString& subject, const QString& body)
-{
-    return "mailto:" + recipient + "?subject=" + escapeForMail(subject) + "&body=" + escapeForMail(body);
-}
 
 } // namespace
 
@@ -76,17 +70,7 @@ QString WindowReviewPopup2Control::link() const
 
 QString WindowReviewPopup3Control::link() const
 {
-    const platform::Device& device = *platform::services().device;
-    const QString rule(33, '*');
-    const QStringList details{
-        rule,
-        "Device   : " + device.model(),
-        "OS       : " + device.systemDescription(),
-        "Ver      : " + device.applicationVersion(),
-        "Language : " + device.systemLanguage() + '\n',
-        rule + '\n',
-    };
-    return mailLink(AppConst::GetCSEMail(), tr("M004") + CommonUtility::GetUserName(), tr("M005") + details.join('\n'));
+    return supportMailLink(SupportTopic::Feedback);
 }
 
 void WindowReviewPopup4Control::onCreate()

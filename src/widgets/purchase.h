@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace velmora {
+
+/// Something that coins can buy.
+struct Offer {
+    QString seq;
+    QString name;
+    int price = 0;
+};
+
+/// Shows the offer in "WindowBuyItemPopUp". If the learner agrees, buys it and says how that went; `bought` runs
+/// after a success, unless `owner` is gone by then.
+void offerPurchase(Component& owner, const Offer& offer, std::function<void()> bought);
+
+} // namespace velmora

@@ -7,6 +7,8 @@ Box {
     /// The width of a ring in the avatar's colour.
     property real ring: 0
     property alias hasMedal: medal.active
+    /// -1 moves the medal to the left.
+    property int medalSide: 1
 
     name: "ProfileImage"
     width: 124; height: width; radius: Theme.pill
@@ -15,6 +17,6 @@ Box {
     Picture {
         id: medal
         name: "UserMedalImage"; scale: 0
-        posX: avatar.width * 0.38; posY: -avatar.width * 0.32; width: 30 + avatar.width * 0.28; height: width
+        posX: avatar.medalSide * avatar.width * 0.38; posY: -avatar.width * 0.32; width: 30 + avatar.width * 0.28; height: width
     }
 }

@@ -1,0 +1,35 @@
+#include "mypage/characters/character_choice.h"
+
+#include "core/server.h"
+#include "core/stored_values.h"
+#include "course/cheer/myprofile_setup.h"
+#include "widgets/controller.h"
+
+namespace velmora {
+namespace {
+
+void User_Register(Component& owner, const QString& character, const std::function<void()>& saved)
+{
+    Body body;
+    body.userNumber().text("user_name", CommonUtility::GetUserName()).text("user_profile", character).signedIn();
+    request(owner, "/user/udpate/info", body, [character, saved](const Answer& answer) {
+        if (answer.result() != "OK")
+            return;
+        CommonUtility::SetUserProfile(character);
+        sceneNode("MyProfileBlock").get<myprofile_setup>().myprofile_setup_control();
+        saved();
+    });
+}
+
+} // namespace
+
+void confirmCharacter(Component& owner, const QString& character, const QString& questionId,
+                      std::function<void()> saved)
+{
+    if (character.isEmpty())
+        return showInfo({tr("026"), tr("E004")});
+    askYesNo(owner, {.title = tr("026"), .message = tr(questionId), .picture = false},
+             [&owner, character, saved = std::move(saved)] { User_Register(owner, character, saved); });
+}
+
+} // namespace velmora

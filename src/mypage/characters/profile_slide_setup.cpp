@@ -1,0 +1,103 @@
+#include "mypage/characters/profile_slide_setup.h"
+
+#include "core/account.h"
+#include "core/app_const.h"
+#include "core/dates.h"
+#include "core/self_check_control.h"
+#include "core/stored_values.h"
+#include "course/cheer/myprofile_setup.h"
+#include "mypage/characters/character_choice.h"
+#include "mypage/characters/profile_slide_effect.h"
+#include "widgets/banner.h"
+#include "widgets/purchase.h"
+
+#include <algorithm>
+
+namespace velmora {
+namespace {
+
+/// The characters as items, each with how many of it the learner holds.
+WipedWithAccount<Rows> Server_Data_Dictionay_Cache;
+
+} // namespace
+
+void profile_slide_setup::onCreate()
+{
+    EXPOSE(OnClick_Back);
+    for (int number = 1; Node* view : paging().views())
+        onTap(view->child("btnSelect"), [this, character = QString::number(number++)] { onClick_Register(character); });
+}
+
+profile_slide_effect& profile_slide_setup::paging() const
+{
+    return node().get<profile_slide_effect>();
+}
+
+void profile_slide_setup::SetProfileImageList()
+{
+    paging().profile_slide_effect_start = true;
+    paging().rewind();
+    if (isOlderThan(AppConst::SERVER_LAST_GETTIME_USERPROFILE_LIST, AppConst::SERVER_IDLE_MMINITUES))
+        GetDataServer();
+    else
+        GetDataRetreive();
+}
+
+void profile_slide_setup::GetDataServer()
+{
+    requestInBackground(*this, "/user/item/get", Body().user().signedIn(), [this](const Answer& answer) {
+        *Server_Data_Dictionay_Cache = answer.rows();
+        AppConst::SERVER_LAST_GETTIME_USERPROFILE_LIST = engine::now();
+        GetDataRetreive();
+    });
+}
+
+void profile_slide_setup::GetDataRetreive()
+{
+    const bool subscribed = CommonUtility::GetSubscription() == "Y";
+    const std::vector<Node*> views = paging().views();
+    for (const Row& item : *Server_Data_Dictionay_Cache) {
+        if (const auto view = std::ranges::find(views, item.text("remark"), &Node::name); view != views.end())
+            fillView(**view, item, subscribed || item.number("quantity") > 0);
+    }
+}
+
+void profile_slide_setup::fillView(Node& view, const Row& item, bool owned)
+{
+    const Offer offer{item.text("item_seq"), item.text("item_name"), item.number("cash_amount")};
+    view.child("CharacterName").setText(offer.name);
+    view.child("btnSelect").setShown(owned);
+
+    Node& buy = view.child("btnBuyItem");
+    buy.setShown(!owned);
+    buy.child("CoinImage").setText(QString::number(offer.price) + tr("012"));
+    buy.onRelease([this, offer](Node&) { offerPurchase(*this, offer, [this] { takePurchase(); }); });
+}
+
+void profile_slide_setup::takePurchase()
+{
+    AppConst::SERVER_LAST_GETTIME_USERPROFILE_LIST = oneDayBack();
+    reloadUser(*this, [this] { GetDataServer(); });
+}
+
+void profile_slide_setup::onClick_Register(const QString& character)
+{
+    confirmCharacter(*this, character, "Q007", [this] { OnClick_Back(); });
+}
+
+void profile_slide_setup::OnClick_Back()
+{
+    SetProfileImageList();
+    showBanner();
+    close();
+}
+
+void profile_slide_setup::close()
+{
+    paging().profile_slide_effect_start = false;
+    hidePanel(node());
+    // Coins may have been spent or earned since the page was drawn.
+    sceneNode("MyProfileBlock").get<myprofile_setup>().myprofile_setup_control();
+}
+
+} // namespace velmora

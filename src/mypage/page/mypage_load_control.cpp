@@ -1,0 +1,148 @@
+#include "mypage/page/mypage_load_control.h"
+
+#include "core/account.h"
+#include "core/stored_values.h"
+#include "mypage/characters/profile_slide_setup.h"
+#include "mypage/page/mycard_setup.h"
+#include "mypage/profile/nickname_prompt.h"
+#include "widgets/banner.h"
+
+#include <algorithm>
+
+namespace velmora {
+namespace {
+
+/// What the list gains when no banner takes the foot of the screen.
+constexpr qreal roomOfBanner = 100;
+
+void SettingView()
+{
+    hideLoading();
+    hideBanner();
+    placePanel("SettingView");
+}
+
+} // namespace
+
+bool enteredForSettings()
+{
+    return CommonUtility::GetSettingInfoEnter() == "S";
+}
+
+void returnToMainScreen()
+{
+    CommonUtility::SetSettingInfoEnter("");
+    loadScene("5_main");
+}
+
+void mypage_load_control::onCreate()
+{
+    EXPOSE(OnClick_btnSettingView);
+    EXPOSE(OnClick_btnBookMarkView);
+    EXPOSE(OnClick_btnProfileMenuView);
+    EXPOSE(OnClose_MyProfileMenuView);
+    EXPOSE(OnClick_btnEditNickNameView);
+    EXPOSE(OnClick_btnProfileView);
+    EXPOSE(OnClick_btnCacheClear);
+
+    m_restarting = restartIfIdle();
+    SetDragThreshold();
+}
+
+void mypage_load_control::onStart()
+{
+    if (m_restarting)
+        return;
+    if (Node& list = sceneNode("MyPageMainView/ScrollView"); adsHidden())
+        list.setHeight(list.height() + roomOfBanner);
+
+    if (enteredForSettings()) {
+        showLoading();
+        hideBanner();
+        after(pressDelay, SettingView);
+        logEvent("enter_mypage_setting");
+    } else if (CommonUtility::GetSettingInfoEnter().isEmpty()) {
+        promptForNicknameIfDue(*this);
+        logEvent("enter_mypage");
+        sceneNode("MyCardBlock").get<mycard_setup>().GetData_List();
+    }
+}
+
+void mypage_load_control::onBackKey()
+{
+    static const QStringList panels{"MyProfileMenuView", "FaqDetailView",    "FaqListView", "AppEtcView",
+                                    "NickNameEditView",  "ProfileSetupView", "SettingView", "WindowSSOLoginPopUp"};
+    const auto isOpen = qOverload<const QString&>(isPanelOpen);
+    const auto first = std::ranges::find_if(panels, isOpen);
+    if (first == panels.end() || (*first == "SettingView" && enteredForSettings()))
+        return returnToMainScreen();
+
+    if (*first == "ProfileSetupView")
+        sceneNode(*first).get<profile_slide_setup>().close();
+    else
+        hidePanel(*first);
+    if (std::ranges::none_of(panels, isOpen))
+        showBanner();
+}
+
+void mypage_load_control::OnClick_btnSettingView(Node& button)
+{
+    hideBanner();
+    pressThen(button, SettingView);
+}
+
+void mypage_load_control::OnClick_btnBookMarkView(Node& button)
+{
+    hideBanner();
+    pressThen(button, [] {
+        CommonUtility::SetEnterOrigin("my_page");
+        loadScene("11_bookmark");
+    });
+}
+
+void mypage_load_control::OnClick_btnProfileMenuView(Node& button)
+{
+    pressThen(button, [] { showPanel("MyProfileMenuView"); });
+}
+
+void mypage_load_control::OnClose_MyProfileMenuView(Node& button)
+{
+    pressThen(button, [] { hidePanel("MyProfileMenuView"); });
+}
+
+void mypage_load_control::OnClick_btnEditNickNameView(Node& button)
+{
+    leaveProfileMenu(button, openNicknameEditor);
+}
+
+void mypage_load_control::OnClick_btnProfileView(Node& button)
+{
+    leaveProfileMenu(button, [] {
+        showPanel("ProfileSetupView");
+        sceneNode("ProfileSetupView").get<profile_slide_setup>().SetProfileImageList();
+    });
+}
+
+void mypage_load_control::leaveProfileMenu(Node& button, std::function<void()> open)
+{
+    hideBanner();
+    pressThen(button, [open = std::move(open)] {
+        hidePanel("MyProfileMenuView");
+        open();
+    });
+}
+
+void mypage_load_control::OnClick_btnCacheClear()
+{
+    CommonUtility::UserSlideClinetDataClear();
+    CommonUtility::SetEventNoticeNoMore("0");
+}
+
+void mypage_layout_resize::onStart()
+{
+    fitToScreen(node(), {{.names = {"HeaderbackImage", "Form"}, .up = 1},
+                         {.names = {"ScrollView"}, .up = 1, .taller = 2},
+                         {.names = {"btnSave", "btnPage1", "btnPage2", "btnPage3", "btnPage4", "btnPage5"}, .up = -1}});
+}
+
+} // namespace velmora

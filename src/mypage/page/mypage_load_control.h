@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/input.h"
+#include "widgets/controller.h"
+
+namespace velmora {
+
+/// Runs the personal page, "4_mypage": its two ways in, its menu buttons and the back key.
+class mypage_load_control : public Controller {
+public:
+    static void Lock() { engine::input().setEnabled(false); }
+    static void Unlock() { engine::input().setEnabled(true); }
+
+private:
+    void onCreate() override;
+    void onStart() override;
+    void onBackKey() override;
+
+    void OnClick_btnSettingView(Node& button);
+    void OnClick_btnBookMarkView(Node& button);
+    void OnClick_btnProfileMenuView(Node& button);
+    void OnClose_MyProfileMenuView(Node& button);
+    void OnClick_btnEditNickNameView(Node& button);
+    void OnClick_btnProfileView(Node& button);
+    void OnClick_btnCacheClear();
+
+    /// Closes the profile menu and runs `open` in its place.
+    void leaveProfileMenu(Node& button, std::function<void()> open);
+
+    bool m_restarting = false;
+};
+
+/// On each panel of the page. On a tall screen it moves the head up and the foot down, and grows the list between.
+class mypage_layout_resize : public Component {
+    void onStart() override;
+};
+
+/// The main screen opened this scene for its settings alone, so closing them leads back there.
+bool enteredForSettings();
+void returnToMainScreen();
+
+} // namespace velmora

@@ -1,0 +1,31 @@
+#include "mypage/settings/sub_panel.h"
+
+namespace velmora {
+
+void SubPanel::onClick_btnBack(Node& button)
+{
+    pressThen(button, [this] { hidePanel(node()); });
+}
+
+void ArticlePanel::showArticle(const QString& id, const QString& path, const Body& body)
+{
+    m_requestedId = id;
+    if (m_loadedId == id)
+        return present();
+    requestInBackground(*this, path, body, [this, id](const Answer& answer) {
+        if (id != m_requestedId) // the learner has asked for another meanwhile
+            return;
+        m_loadedId = id;
+        m_article = answer.rows().empty() ? Row() : answer.rows().back();
+        present();
+    });
+}
+
+void ArticlePanel::present()
+{
+    GetDataRetreive(m_article);
+    node().get<ScrollView>().scrollToTop();
+    placePanel(node());
+}
+
+} // namespace velmora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/server.h"
+#include "widgets/controller.h"
+
+namespace velmora {
+
+/// A panel that lies over another. Its back button, "onClick_btnBack", only puts it away.
+class SubPanel : public Controller {
+protected:
+    void onCreate() override { EXPOSE(onClick_btnBack); }
+
+private:
+    void onClick_btnBack(Node& button);
+};
+
+/// A sub-panel that shows one text of the server's at a time, and keeps the one it fetched last.
+class ArticlePanel : public SubPanel {
+protected:
+    /// Shows the article `id`: at once if it is the one that is kept, else when the server has answered "OK".
+    /// An answer without rows is an empty article; after a failure the panel stays away.
+    void showArticle(const QString& id, const QString& path, const Body& body);
+
+private:
+    virtual void GetDataRetreive(const Row& article) = 0;
+    void present();
+
+    QString m_requestedId;
+    std::optional<QString> m_loadedId;
+    Row m_article;
+};
+
+} // namespace velmora

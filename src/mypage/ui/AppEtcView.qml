@@ -1,0 +1,30 @@
+import QtQuick
+import Velmora
+
+ScrollPanel {
+    name: "AppEtcView"
+    components: ["app_etc_data_load", "mypage_layout_resize"]
+    titleName: "EtcTitle"; paddingBottom: 480
+
+    // Placed as in the Japanese edition; the others move them.
+    component Link: ChannelButton { posY: -800; width: 164; bold: false; scale: 0 }
+
+    Picture { source: "city-seoul"; width: 440; height: 330 }
+    StackCard {
+        Label { name: "EtcDesc"; width: 920; align: Qt.AlignLeft }
+    }
+
+    headerItems: IconButton {
+        name: "btnPage7"
+        pin: Qt.AlignRight; posX: -24; icon: "smart_display"; iconSize: 62; color: Theme.clear; ink: Theme.white
+    }
+    overlay: [
+        Card { active: facebook.scale > 0; posY: facebook.posY + 4; width: 1000; height: 236; blocksTouch: true },
+        Link { name: "btnPage1"; posX: -360; textId: "Settings_Website"; icon: "public"; tint: Theme.amber },
+        Link { id: facebook; name: "btnPage2"; posX: -180; textId: "Review_Facebook"; icon: "thumb_up"; tint: Theme.blue },
+        Link { name: "btnPage3"; posX: 0; textId: "Review_Twitter"; icon: "tag"; tint: Theme.night },
+        Link { name: "btnPage4"; posX: 180; textId: "Settings_Instagram"; icon: "photo_camera"; tint: Theme.violet },
+        Link { name: "btnPage5"; posX: 360; textId: "Review_Line"; icon: "chat"; tint: Theme.success },
+        Link { name: "btnPage6"; textId: "Settings_Blog"; icon: "article"; tint: Theme.success }
+    ]
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import Velmora
+
+ScrollPanel {
+    name: "EnviromentView"
+    components: ["application_setting", "mypage_layout_resize"]
+    titleName: "EnviromentTitle"; spacing: 32
+
+    component SwitchRow: MenuRow {
+        property alias switchName: toggle.name
+        height: 152; accessoryWidth: toggle.width
+        Switch { id: toggle; pin: Qt.AlignRight; posX: -36 }
+    }
+
+    StackCard {
+        paddingX: 0; paddingTop: 12; paddingBottom: 12; spacing: 0
+        SwitchRow { switchName: "KatakanaToggle"; textId: "Settings_HideReading"; icon: "translate"; ink: Theme.violet }
+        SwitchRow { switchName: "BGMToggle"; textId: "Settings_MuteMusic"; icon: "music_off" }
+        SwitchRow { switchName: "BUTTONToggle"; textId: "Settings_MuteButtons"; icon: "touch_app" }
+        SwitchRow { switchName: "QUIZToggle"; textId: "Settings_MuteQuiz"; icon: "volume_off" }
+    }
+    StackCard {
+        spacing: 32
+        Label { textId: "Settings_CacheNote"; width: 920; align: Qt.AlignLeft; fontSize: Theme.label; color: Theme.softInk }
+        Button {
+            name: "btnCacheClear"; textId: "Settings_ClearCache"; icon: "cleaning_services"; release: "OnClick_btnCacheClear"
+            width: 920; height: 128; color: Theme.blueTint
+        }
+    }
+    overlay: Button { name: "btnSave"; textId: "Common_OK"; release: "onClick_btnBack"; posY: -720; width: 1000 }
+}

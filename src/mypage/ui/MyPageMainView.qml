@@ -1,0 +1,107 @@
+import QtQuick
+import Velmora
+
+Panel {
+    name: "MyPageMainView"
+    components: ["mypage_layout_resize"]
+    posX: 0; color: Theme.stamp
+
+    component Figure: Box {
+        id: figure
+        property alias valueName: value.name
+        property alias textId: caption.textId
+        property alias picture: picture.source
+        property alias ink: picture.color
+        width: 304; height: 180; radius: Theme.chipRadius
+
+        HStack {
+            posY: 28; spacing: 12
+            Picture { id: picture; width: 56; height: 56 }
+            Label { id: value; maxWidth: 216; fontSize: Theme.button; bold: true; wrap: false }
+        }
+        Label { id: caption; posY: -44; width: figure.width - 16; height: 52; fontSize: Theme.caption; color: Theme.softInk }
+    }
+
+    Node {
+        name: "Body"
+        fill: true
+
+        ScrollView {
+            name: "ScrollView"
+            pin: Qt.AlignTop; posY: -160; width: Viewport.width; height: 1520
+
+            VStack {
+                width: parent.width; paddingBottom: 40
+
+                Node {
+                    name: "MyProfileBlock"
+                    components: ["myprofile_setup"]
+                    width: 1000; height: 820
+
+                    Box {
+                        pin: Qt.AlignTop; posY: 2; width: Viewport.width; height: 256; color: Theme.blue
+                        Picture { source: "scenery-cloud"; posX: -390; posY: 50; width: 200; height: 110; opacity: 0.16 }
+                        Picture { source: "scenery-cloud"; posX: 380; posY: 40; width: 160; height: 90; opacity: 0.16 }
+                    }
+                    Card {
+                        pin: Qt.AlignTop; posY: -128; width: 1000; height: 470; radius: Theme.sheetRadius
+
+                        Avatar { posY: 235; width: 256; ring: 12; medalSide: -1 }
+                        IconButton {
+                            name: "btnProfileMenu"; release: "OnClick_btnProfileMenuView"
+                            posX: 104; posY: 156; width: 84; icon: "edit"; iconSize: 44; color: Theme.blueTint
+                        }
+                        HStack {
+                            posY: 44; spacing: 16
+                            Label { name: "NickName"; maxWidth: 600; fontSize: Theme.title; bold: true; wrap: false }
+                            BadgeTag {}
+                        }
+                        HStack {
+                            pin: Qt.AlignBottom; posY: 24; spacing: 20
+                            Figure { valueName: "CoinAmount"; textId: "Course_Coins"; picture: "coin"; color: Theme.amberTint }
+                            Figure {
+                                valueName: "ContinueCount"; textId: "Course_Streak"
+                                picture: "icon:local_fire_department"; ink: Theme.orange; color: Theme.redTint
+                            }
+                            Figure {
+                                valueName: "LevelStatus"; textId: "UserProfileView_Course"
+                                picture: "icon:flag"; ink: Theme.success; color: Theme.successTint
+                            }
+                        }
+                    }
+                    MenuRow {
+                        name: "btnBookMark"; textId: "Main_MyWords"; release: "OnClick_btnBookMarkView"
+                        pin: Qt.AlignTop; posY: -630; icon: "bookmark"; ink: Theme.violet; shadowColor: Theme.shadow
+                    }
+                    // Reaches into the gap above the first line of cards.
+                    HStack {
+                        name: "MyCardBlockText"
+                        pin: Qt.AlignLeft | Qt.AlignBottom; posX: 8; posY: -44; spacing: 20
+                        Label { textId: "MyPage_Cards"; fontSize: Theme.heading; bold: true; wrap: false }
+                        Tag { name: "CardAmount"; text: "0"; color: Theme.white; ink: Theme.blue }
+                    }
+                }
+                Node {
+                    name: "MyCardBlock"
+                    components: ["mycard_setup"]
+                    width: 1000; height: 780
+
+                    Node { name: "Cards"; pin: Qt.AlignLeft | Qt.AlignTop }
+                    EmptyView { name: "NodataFound1"; textId: "M003"; discSize: 340; spacing: 24; pivotY: 0.7 }
+                    Icon {
+                        id: spinner
+                        name: "CardLoading"; glyph: "autorenew"; posY: 120; width: 104; color: Theme.blue
+                        NumberAnimation on rotation { from: 0; to: 360; duration: 1200; loops: Animation.Infinite; running: spinner.visible }
+                    }
+                }
+            }
+        }
+    }
+    Header {
+        textId: "Tab_MyPage"; stripe: false
+        IconButton {
+            name: "btnSetting"; release: "OnClick_btnSettingView"
+            pin: Qt.AlignRight; posX: -24; icon: "settings"; iconSize: 62; color: Theme.clear; ink: Theme.white
+        }
+    }
+}

@@ -1,0 +1,157 @@
+#include "mypage/personal_page.h"
+
+#include "core/account.h"
+#include "core/stored_values.h"
+#include "widgets/controller.h"
+
+namespace velmora::test {
+namespace {
+
+using namespace CommonUtility;
+using testing::Contains;
+using testing::Not;
+
+QByteArray stageRows(int count)
+{
+    QByteArrayList rows;
+    for (int stage = 1; stage <= count; ++stage)
+        rows << R"({"stage_image_name1":"","stage_seq":)" + QByteArray::number(stage) + '}';
+    return R"({"result":"OK","data":[)" + rows.join(',') + "]}";
+}
+
+TEST_F(PersonalPageTest, LaysCardsOutInThreeColumnsAndFetchesThemAtEveryVisit)
+{
+    const struct {
+        int cards;
+        QPointF last;
+        qreal height;
+    } cases[] = {{3, {850, -230}, 780}, {7, {150, -930}, 1200}, {9, {850, -930}, 1600}};
+
+    openPage();
+    EXPECT_EQ(text("NodataFound1"), tr("M003"));
+    for (const auto& [cards, last, height] : cases) {
+        http().answer("/stage/user/list", stageRows(cards));
+        enter("4_mypage");
+        const auto drawn = sceneNode("MyCardBlock").findAll("MyCard");
+        ASSERT_EQ(std::ssize(drawn), cards);
+        EXPECT_EQ(drawn.back()->pos(), last);
+        EXPECT_EQ(sceneNode("MyCardBlock").height(), height);
+        EXPECT_FALSE(shown("NodataFound1") || shown("CardLoading"));
+    }
+}
+
+TEST_F(PersonalPageTest, LeavesWhenTheCardsCannotBeHadOrTheSignInIsOld)
+{
+    openPage();
+    run("skip 601");
+    enter("4_mypage");
+    EXPECT_TRUE(isScene("1_lobby"));
+
+    http().answer("/stage/user/list", "", 0);
+    enter("4_mypage");
+    EXPECT_TRUE(isScene("9_error"));
+}
+
+TEST_F(PersonalPageTest, OpensOnTheSettingsAloneAndForgetsThatOnEveryWayBack)
+{
+    signIn();
+    for (const char* wayBack : {"wait 1 \n back", "wait 1 \n tap SettingView/btnBack", "wait 0.1 \n back"}) {
+        SetSettingInfoEnter("S");
+        loadScene("4_mypage");
+        run(QString(wayBack) + "\n wait 1 \n expect scene 5_main");
+        EXPECT_EQ(GetSettingInfoEnter(), "") << wayBack;
+        EXPECT_THAT(events("analytics"), AllOf(Contains("enter_mypage_setting"), Not(Contains("enter_mypage"))));
+    }
+    EXPECT_TRUE(http().sent("/stage/user/list").empty());
+}
+
+class CharacterTest : public PersonalPageTest {
+protected:
+    void openCharacters()
+    {
+        press("btnProfileMenu");
+        press("btnProfile");
+    }
+    void swipe(const QString& direction, int times = 1)
+    {
+        while (times-- > 0)
+            run("swipe " + direction + "\n wait 1.5");
+    }
+    static bool isCentred(int character) { return isPanelOpen("CharacterView" + QString::number(character)); }
+};
+
+TEST_F(CharacterTest, PagingStopsAtBothEndsAndStartsOverOnReopening)
+{
+    openPage();
+    openCharacters();
+    swipe("right");
+    swipe("up");
+    EXPECT_TRUE(isCentred(1));
+    swipe("left", 8);
+    EXPECT_TRUE(isCentred(8));
+    swipe("right");
+    EXPECT_TRUE(isCentred(7));
+
+    run("swipe right \n wait 0.05 \n back \n wait 0.05"); // closed while the views still glide
+    openCharacters();
+    run("wait 1");
+    EXPECT_TRUE(isCentred(1));
+    EXPECT_EQ(http().sent("/user/item/get").size(), 1U);
+}
+
+TEST_F(CharacterTest, ASubscriberOwnsThemAllAndAWipeForgetsWhatWasOwned)
+{
+    openPage("--set subscription_yn=Y");
+    openCharacters();
+    for (Node* view : sceneNode("ProfileSetupView").findTagged("ActiveSlide"))
+        EXPECT_TRUE(view->child("btnSelect").isShown() && !view->child("btnBuyItem").isShown());
+
+    UserDataClear();
+    AppConst::SERVER_LAST_GETTIME_USERPROFILE_LIST = engine::now(); // whatever rows are held would be shown
+    http().answer("/stage/user/list", stageRows(0));
+    enter("4_mypage");
+    openCharacters();
+    EXPECT_FALSE(shown("btnSelect"));
+}
+
+TEST_F(CharacterTest, RefusalsChangeNothing)
+{
+    openPage("--set start_coins=10");
+    openCharacters();
+    swipe("left");
+    http().answer("/user/udpate/info", R"({"result":"-1"})");
+    press("CharacterView2/btnSelect");
+    press("btnOK");
+    EXPECT_EQ(GetUserProfile(), 1);
+
+    swipe("left", 2);
+    press("CharacterView4/btnBuyItem");
+    press("btnOK");
+    press("WindowCoinRemainErrorPopUp/btnOK");
+    EXPECT_TRUE(shown("WindowCoinPopUp"));
+    EXPECT_TRUE(sceneNode("CharacterView4/btnBuyItem").isShown());
+}
+
+TEST_F(CharacterTest, TheChooserOfThreeSavesThePictureLastTouched)
+{
+    signIn();
+    enter("three_characters");
+    press("btnSave");
+    EXPECT_EQ(message(), tr("E004"));
+    hidePanel("WindowConfirmPopUp");
+
+    run("touch 240 1170 \n wait 0.1 \n touch 880 1170 \n wait 0.1");
+    EXPECT_EQ(onScreen("Character1").color(), Theme::white);
+    EXPECT_EQ(onScreen("Character3").color(), QColor(200, 200, 200));
+    EXPECT_EQ(onScreen("SelectImage").get<Picture>().picture(), "Character/3");
+
+    press("btnSave");
+    press("btnOK");
+    EXPECT_THAT(http().sent("/user/udpate/info").at(0).toJson().toStdString(),
+                testing::HasSubstr(R"("user_profile":"3","access_token")"));
+    EXPECT_EQ(GetUserProfile(), 3);
+    EXPECT_FALSE(isPanelOpen("ProfileSetupView"));
+}
+
+} // namespace
+} // namespace velmora::test

@@ -146,7 +146,8 @@ void lobby_load_control::offerEntry()
 void lobby_load_control::Application_Start()
 {
     logEvent("login");
-    if (GetUserGameKey().isEmpty()) {
+    // A pass code that was refused leaves a key that belongs to no account.
+    if (GetUserGameKey().isEmpty() || GetUserSeq() == 0) {
         askToAcceptTerms(*this, [this] { CallNewUserExcute(); });
         return;
     }

@@ -94,7 +94,7 @@ void cash_item_load::GetGameItemDataRetreive()
 void cash_item_load::onClick_NoAds(Node& button)
 {
     logEvent("enter_ad_remove");
-    pressThen(button, [this] { offer(ShopItem::noAds()); });
+    pressThen(button, [this] { offer(noAdsItem()); });
 }
 
 void cash_item_load::offer(const ShopItem& item)
@@ -119,28 +119,10 @@ void cash_item_load::AlertFirebaseAuth(const ShopItem& item)
 
 void cash_item_load::onClick_btnBuy_GameItem(const ShopItem& item)
 {
-    const QString price = "・" + tr("035") + " :  " + QString::number(item.price) + tr("012");
-    auto& popup = sceneNode("WindowBuyItemPopUp").get<WindowBuyitemPopup>();
-    popup.SetDetailData({{"item_seq", item.seq}, {"item_name", item.name}, {"item_price", price}});
-    popup.Confirm(guard([this, seq = item.seq] {
-        request(*this, "/user/buy/gameitem", Body().user().text("item_seq", seq).signedIn(),
-                [this](const Answer& answer) { BuyGameItemCallBack(answer); });
-    }));
-    showPanel(popup.node());
-}
-
-void cash_item_load::BuyGameItemCallBack(const Answer& answer)
-{
-    const QString result = answer.arrived() ? answer.result() : QString();
-    if (result == "OK") {
-        showInfo({.title = tr("032"), .message = tr("M007"), .picture = false});
+    offerPurchase(*this, item, [this] {
         markUnlockableListsStale();
         SetHeadeYopjonUpdate();
-    } else if (result == "-2") {
-        showCoinShortage();
-    } else {
-        showFailure("032", result == "-1" ? "E013" : "E001");
-    }
+    });
 }
 
 void cash_item_load::OnClick_btnFreeCoin(Node& button)

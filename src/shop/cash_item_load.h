@@ -24,7 +24,6 @@ class cash_item_load : public Controller {
     void offer(const ShopItem& item);
     void AlertFirebaseAuth(const ShopItem& item);
     void onClick_btnBuy_GameItem(const ShopItem& item);
-    void BuyGameItemCallBack(const Answer& answer);
 
     // Rewarded coins
     void OnClick_btnFreeCoin(Node& button);

@@ -38,12 +38,12 @@ void describe(Node& row, const Row& record)
 
 } // namespace
 
-ShopItem ShopItem::premium()
+ShopItem premiumItem()
 {
     return {"777", tr("089"), AppConst::PREMINUM_COIN};
 }
 
-ShopItem ShopItem::noAds()
+ShopItem noAdsItem()
 {
     return {"1000", tr("033"), AppConst::NO_ADS_COIN};
 }
@@ -63,8 +63,8 @@ void drawShopRows(Node& list, const Rows& listed, const BindPriceButton& bind)
         bind(row.child("cash_amount"), item);
         return row;
     };
-    add("CoinItemPremium", ShopItem::premium());
-    add("CoinItemAdmobObject", ShopItem::noAds());
+    add("CoinItemPremium", premiumItem());
+    add("CoinItemAdmobObject", noAdsItem());
     for (const Row& record : listed) {
         const ShopItem item{record.text("item_seq"), record.text("item_name"), record.number("cash_amount")};
         describe(add("GameItemChildObject", item), record);

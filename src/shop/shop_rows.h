@@ -2,19 +2,13 @@
 
 #include "core/prelude.h"
 #include "core/row.h"
+#include "widgets/purchase.h"
 
 namespace velmora {
 
-/// Something that coins can buy.
-struct ShopItem {
-    /// The two items that every shop has; their prices come with the application information.
-    static ShopItem premium();
-    static ShopItem noAds();
-
-    QString seq;
-    QString name;
-    int price = 0;
-};
+/// The two items that every shop has; their prices come with the application information.
+ShopItem premiumItem();
+ShopItem noAdsItem();
 
 /// Gives a row's price button its action.
 using BindPriceButton = std::function<void(Node& button, const ShopItem& item)>;

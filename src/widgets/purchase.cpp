@@ -24,7 +24,7 @@ void BuyGameItem(Component& owner, const QString& item_seq, const std::function<
 
 } // namespace
 
-void offerPurchase(Component& owner, const Offer& offer, std::function<void()> bought)
+void offerPurchase(Component& owner, const ShopItem& offer, std::function<void()> bought)
 {
     const QString price = "・" + tr("035") + " :  " + QString::number(offer.price) + tr("012");
     auto& popup = sceneNode("WindowBuyItemPopUp").get<WindowBuyitemPopup>();

@@ -5,7 +5,7 @@
 namespace velmora {
 
 /// Something that coins can buy.
-struct Offer {
+struct ShopItem {
     QString seq;
     QString name;
     int price = 0;
@@ -13,6 +13,6 @@ struct Offer {
 
 /// Shows the offer in "WindowBuyItemPopUp". If the learner agrees, buys it and says how that went; `bought` runs
 /// after a success, unless `owner` is gone by then.
-void offerPurchase(Component& owner, const Offer& offer, std::function<void()> bought);
+void offerPurchase(Component& owner, const ShopItem& offer, std::function<void()> bought);
 
 } // namespace velmora

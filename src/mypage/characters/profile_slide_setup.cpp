@@ -64,7 +64,7 @@ void profile_slide_setup::GetDataRetreive()
 
 void profile_slide_setup::fillView(Node& view, const Row& item, bool owned)
 {
-    const Offer offer{item.text("item_seq"), item.text("item_name"), item.number("cash_amount")};
+    const ShopItem offer{item.text("item_seq"), item.text("item_name"), item.number("cash_amount")};
     view.child("CharacterName").setText(offer.name);
     view.child("btnSelect").setShown(owned);
 

@@ -8,6 +8,7 @@ namespace velmora::test {
 namespace {
 
 using namespace CommonUtility;
+using testing::AllOf;
 using testing::Contains;
 using testing::Not;
 

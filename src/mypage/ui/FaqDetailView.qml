@@ -13,5 +13,4 @@ ScrollPanel {
         Picture { name: "FaqImage"; width: 900; height: 500; radius: Theme.pictureRadius; fit: Picture.Cover }
         Label { name: "FaqContents"; width: 900; align: Qt.AlignLeft }
     }
-    Picture { source: "mascot-happy-1"; width: 320; height: 320 }
 }

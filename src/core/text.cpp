@@ -38,7 +38,10 @@ QString escapeForQuery(const QString& text)
 
 QString escapeForMail(const QString& text)
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+    QByteArray escaped = QUrl::toPercentEncoding(text, "()*");
+    for (qsizetype at = escaped.indexOf('%'); at >= 0; at = escaped.indexOf('%', at + 1))
+        escaped.replace(at, 3, escaped.mid(at, 3).toLower());
+    return QString::fromLatin1(escaped);
 }
 
 QString yesNo(bool flag)

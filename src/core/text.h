@@ -11,7 +11,7 @@ QString resolveEscapes(QString serverText);
 /// The nearest whole number with the device's group separators: 12345.6 gives "12,346".
 QString groupDigits(double value);
 
-/// Escapes a text for a URL query, with "+" for a blank (share links).
+/// Escapes a text for a URL query, in lower-case hex and with "+" for a blank (share links).
 QString escapeForQuery(const QString& text);
 /// The same with "%20" for a blank (mail links).
 QString escapeForMail(const QString& text);

@@ -6,14 +6,14 @@
 #include "mypage/characters/profile_slide_setup.h"
 #include "mypage/page/mycard_setup.h"
 #include "mypage/page/mypage_load_control.h"
-#include "mypage/settings/app_etc_data_load.h"
-#include "mypage/settings/application_setting.h"
-#include "mypage/settings/faq.h"
-#include "mypage/settings/setting_view_control.h"
 #include "mypage/profile/nick_name_control.h"
 #include "mypage/profile/user_profile_setup.h"
 #include "mypage/ranking/rangking_view_control.h"
 #include "mypage/ranking/ranking_row.h"
+#include "mypage/settings/app_etc_data_load.h"
+#include "mypage/settings/application_setting.h"
+#include "mypage/settings/faq.h"
+#include "mypage/settings/setting_view_control.h"
 
 namespace velmora {
 

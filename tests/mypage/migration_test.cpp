@@ -70,9 +70,10 @@ TEST_F(MigrationTest, AFailedMoveDoesNotKeepANewcomerFromStartingAsAGuest)
 
 TEST_F(MigrationTest, ChecksTheLengthsWithoutBlanksButSendsWhatWasTyped)
 {
-    const std::tuple<const char*, const char*, const char*> refused[] = {
-        {" abc ", "1234567", "E009"}, {"abcdefghijk", "12345678", "E009"},
-        {"abcd", "1234567 ", "E010"}, {"abcdefghij", "123456789", "E010"}};
+    const std::tuple<const char*, const char*, const char*> refused[] = {{" abc ", "1234567", "E009"},
+                                                                         {"abcdefghijk", "12345678", "E009"},
+                                                                         {"abcd", "1234567 ", "E010"},
+                                                                         {"abcdefghij", "123456789", "E010"}};
     openSettings();
     pressRow("btn11");
     for (const auto& [name, code, messageId] : refused) {
@@ -88,11 +89,13 @@ TEST_F(MigrationTest, ChecksTheLengthsWithoutBlanksButSendsWhatWasTyped)
 
 TEST_F(MigrationTest, WipesTheDeviceOnlyForAnAnswerThatNamesTheAccount)
 {
-    const std::pair<const char*, QString> answers[] = {
-        {R"({"result":"OK"})", ""},     {R"({"result":"OK","data":{}})", ""},
-        {"<html>", ""},                 {R"({"result":"OK","data":{"user_seq":"0"}})", ""},
-        {R"({"result":"-1"})", "E011"}, {R"({"result":"-3"})", "E012"},
-        {R"({"result":"NG"})", "E001"}};
+    const std::pair<const char*, QString> answers[] = {{R"({"result":"OK"})", ""},
+                                                       {R"({"result":"OK","data":{}})", ""},
+                                                       {"<html>", ""},
+                                                       {R"({"result":"OK","data":{"user_seq":"0"}})", ""},
+                                                       {R"({"result":"-1"})", "E011"},
+                                                       {R"({"result":"-3"})", "E012"},
+                                                       {R"({"result":"NG"})", "E001"}};
     openSettings();
     SetBGMOff("Y");
     pressRow("btn11");

@@ -56,8 +56,8 @@ TEST_F(SettingsTest, SharesByIntentOnAndroidAndByClipboardElsewhere)
 {
     openSettings();
     pressRow("btnLinkShare");
-    EXPECT_EQ(events("intent"), QStringList("android.intent.action.SEND type=text/plain android.intent.extra.TEXT="
-                                            + AppConst::GetShareMessage()));
+    EXPECT_EQ(events("intent"), QStringList("android.intent.action.SEND type=text/plain android.intent.extra.TEXT=" +
+                                            AppConst::GetShareMessage()));
     openSettings("--os ios");
     pressRow("btnLinkShare");
     EXPECT_EQ(events("clipboard"), QStringList(AppConst::GetShareMessage()));
@@ -71,12 +71,13 @@ TEST_F(SettingsTest, TheSupportMailNamesTheLearnerAndTheDevice)
     const QString link = events("url").value(0);
     EXPECT_TRUE(link.startsWith("mailto:help@velmora.example?subject="));
     EXPECT_TRUE(link.contains("A%2bB%20%26C&body="));
+    EXPECT_TRUE(link.endsWith("%0a" + QString(33, '*') + "%0a"));
 
     const platform::Device& device = *platform::services().device;
     EXPECT_EQ(QUrlQuery(QUrl(link)).queryItemValue("body", QUrl::FullyDecoded),
-              tr("M005")
-                  + QString("\n%1\nDevice   : %2\nOS       : %3\nVer      : 2.2.0\nLanguage : %4\n%1\n")
-                        .arg(QString(33, '*'), device.model(), device.systemDescription(), device.systemLanguage()));
+              tr("M005") +
+                  QString("\n%1\nDevice   : %2\nOS       : %3\nVer      : 2.2.0\nLanguage : %4\n%1\n")
+                      .arg(QString(33, '*'), device.model(), device.systemDescription(), device.systemLanguage()));
 }
 
 TEST_F(SettingsTest, EachEditionHasItsOwnLinksOnTheFirstPageOnly)

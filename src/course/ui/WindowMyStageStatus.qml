@@ -3,15 +3,6 @@ import Velmora
 
 // The stage cheer-up: the learner's profile block.
 Popup {
-    component Figure: Box {
-        property alias figureName: figure.name
-        property alias textId: caption.textId
-
-        width: 380; height: 180; radius: Theme.chipRadius
-        Label { id: figure; posY: 28; width: 340; height: 80; fontSize: Theme.title; bold: true; wrap: false }
-        Label { id: caption; posY: -44; width: 350; wrap: false; fontSize: Theme.caption; color: Theme.softInk }
-    }
-
     name: "WindowMyStageStatus"
     components: ["study_cheerup_control", "myprofile_setup"]
 
@@ -27,10 +18,10 @@ Popup {
     }
     Wrap {
         width: 784; spacing: 24
-        Figure { figureName: "LevelStatus"; textId: "Course_ShareDone"; color: Theme.successTint }
-        Figure { figureName: "CardAmount"; textId: "Course_StagesDone"; color: Theme.blueTint }
-        Figure { figureName: "ContinueCount"; textId: "Course_Streak"; color: Theme.redTint }
-        Figure { figureName: "CoinAmount"; textId: "Course_Coins"; color: Theme.amberTint }
+        FigureTile { figureName: "LevelStatus"; textId: "Course_ShareDone"; color: Theme.successTint }
+        FigureTile { figureName: "CardAmount"; textId: "Course_StagesDone"; color: Theme.blueTint }
+        FigureTile { figureName: "ContinueCount"; textId: "Course_Streak"; color: Theme.redTint }
+        FigureTile { figureName: "CoinAmount"; textId: "Course_Coins"; color: Theme.amberTint }
     }
     Button { name: "btnClose"; textId: "Course_KeepGoing"; release: "CherrupClose"; width: 784 }
 }

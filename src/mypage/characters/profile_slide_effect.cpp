@@ -33,7 +33,7 @@ void profile_slide_effect::glideTo(int character)
     if (character < 1 || character > count)
         return;
     current_profile = character;
-    for (int number = 1; Node* view : all)
+    for (int number = 1; Node * view : all)
         view->get<swipe_move_horizontal>().moveTo({(number++ - current_profile) * viewPitch, viewY});
     node("PageSlider").get<slide_page_control>().SetSlide_Paging(count, current_profile);
 }

@@ -24,7 +24,7 @@ WipedWithAccount<Rows> Server_Data_Dictionay_Cache;
 void profile_slide_setup::onCreate()
 {
     EXPOSE(OnClick_Back);
-    for (int number = 1; Node* view : paging().views())
+    for (int number = 1; Node * view : paging().views())
         onTap(view->child("btnSelect"), [this, character = QString::number(number++)] { onClick_Register(character); });
 }
 

@@ -20,8 +20,9 @@ void shareText(const QString& text)
 {
     if (!AppConst::isAndroid())
         return platform::services().clipboard->setText(text);
-    platform::services().android->startActivity(
-        {.action = "android.intent.action.SEND", .type = "text/plain", .extras = {{"android.intent.extra.TEXT", text}}});
+    platform::services().android->startActivity({.action = "android.intent.action.SEND",
+                                                 .type = "text/plain",
+                                                 .extras = {{"android.intent.extra.TEXT", text}}});
 }
 
 void RetireeCallBack(const Answer& answer)

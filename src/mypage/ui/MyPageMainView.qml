@@ -6,21 +6,7 @@ Panel {
     components: ["mypage_layout_resize"]
     posX: 0; color: Theme.stamp
 
-    component Figure: Box {
-        id: figure
-        property alias valueName: value.name
-        property alias textId: caption.textId
-        property alias picture: picture.source
-        property alias ink: picture.color
-        width: 304; height: 180; radius: Theme.chipRadius
-
-        HStack {
-            posY: 28; spacing: 12
-            Picture { id: picture; width: 56; height: 56 }
-            Label { id: value; maxWidth: 216; fontSize: Theme.button; bold: true; wrap: false }
-        }
-        Label { id: caption; posY: -44; width: figure.width - 16; height: 52; fontSize: Theme.caption; color: Theme.softInk }
-    }
+    component Figure: FigureTile { width: 304; fontSize: Theme.button }
 
     Node {
         name: "Body"
@@ -28,7 +14,7 @@ Panel {
 
         ScrollView {
             name: "ScrollView"
-            pin: Qt.AlignTop; posY: -160; width: Viewport.width; height: 1520
+            pin: Qt.AlignTop; posY: -156; width: Viewport.width; height: 1524
 
             VStack {
                 width: parent.width; paddingBottom: 40
@@ -44,7 +30,7 @@ Panel {
                         Picture { source: "scenery-cloud"; posX: 380; posY: 40; width: 160; height: 90; opacity: 0.16 }
                     }
                     Card {
-                        pin: Qt.AlignTop; posY: -128; width: 1000; height: 470; radius: Theme.sheetRadius
+                        pin: Qt.AlignTop; posY: -136; width: 1000; height: 470; radius: Theme.sheetRadius
 
                         Avatar { posY: 235; width: 256; ring: 12; medalSide: -1 }
                         IconButton {
@@ -58,20 +44,20 @@ Panel {
                         }
                         HStack {
                             pin: Qt.AlignBottom; posY: 24; spacing: 20
-                            Figure { valueName: "CoinAmount"; textId: "Course_Coins"; picture: "coin"; color: Theme.amberTint }
+                            Figure { figureName: "CoinAmount"; textId: "Course_Coins"; picture: "coin"; color: Theme.amberTint }
                             Figure {
-                                valueName: "ContinueCount"; textId: "Course_Streak"
+                                figureName: "ContinueCount"; textId: "Course_Streak"
                                 picture: "icon:local_fire_department"; ink: Theme.orange; color: Theme.redTint
                             }
                             Figure {
-                                valueName: "LevelStatus"; textId: "UserProfileView_Course"
+                                figureName: "LevelStatus"; textId: "UserProfileView_Course"
                                 picture: "icon:flag"; ink: Theme.success; color: Theme.successTint
                             }
                         }
                     }
                     MenuRow {
                         name: "btnBookMark"; textId: "Main_MyWords"; release: "OnClick_btnBookMarkView"
-                        pin: Qt.AlignTop; posY: -630; icon: "bookmark"; ink: Theme.violet; shadowColor: Theme.shadow
+                        pin: Qt.AlignTop; posY: -636; icon: "bookmark"; ink: Theme.violet; shadowColor: Theme.shadow
                     }
                     // Reaches into the gap above the first line of cards.
                     HStack {

@@ -4,7 +4,12 @@ import Velmora
 SignedInScene {
     components: ["CharacterSelectControl"]
 
-    Node { name: "MyProfileBlock"; components: ["myprofile_setup"] }
+    Node {
+        name: "MyProfileBlock"
+        components: ["myprofile_setup"]
+        Avatar {}
+        BadgeTag {}
+    }
     Panel {
         name: "ProfileSetupView"
         components: ["CharacterSelect"]

@@ -34,7 +34,10 @@ void studylevel_view_control::OpenCheerupAppear()
     if (!isOlderThan(parseDateTime(CommonUtility::GetCheerupPopupTime()), minutesBetweenCheers) ||
         !isOlderThan(AppConst::USER_CREATE_DATE, youngestAccountMinutes))
         return;
-    // CHEER
+    auto& view = sceneNode("WindowMyStageStatus").get<study_cheerup_control>();
+    view.CheerupSetup(false, AppConst::STAGE_COMPLETE_COUNT.toInt());
+    view.CheerupAppear(false);
+    view.onClosed = guard([this] { isCheerupPopupTouched = true; });
     CommonUtility::SetCheerupPopupTime(formatSeconds(engine::now()));
     isCheerupPopupTouched = false;
 }

@@ -18,7 +18,7 @@ Node {
         posX: Theme.parked
 
         Box { posY: 122; width: 28; height: 28; rotation: 45; color: Theme.night }
-        Tag { textId: "Main_StartHere"; posX: 60; posY: 160; height: 76; color: Theme.night }
+        Tag { textId: "Main_StartHere"; posY: 160; height: 76; color: Theme.night }
         IconButton {
             name: "BlinkImage"
             posX: -250; posY: -70; icon: "touch_app"; color: Theme.amber; borderWidth: 6; borderColor: Theme.white

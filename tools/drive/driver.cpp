@@ -44,6 +44,7 @@ void Driver::describe(QCommandLineParser& parser)
 {
     parser.addOption({"edition", "en (default), jp or vn.", "E", "en"});
     Options::describe(parser);
+    parser.addOption({"date", "Start at noon on this day instead of now.", "YYYY-MM-DD"});
     parser.addOption({"set", "A setting for the stand-in server; see its --help. May be repeated.", "KEY=VALUE"});
 }
 
@@ -54,6 +55,12 @@ Driver::Driver(const QStringList& arguments) : m_animations(std::make_unique<Ani
     parseArguments(parser, QStringList("velmora-drive") + arguments, 1);
     m_options = Options::from(parser, parser.value("edition"));
     m_options.headless = true;
+    if (parser.isSet("date")) {
+        const QDate day = QDate::fromString(parser.value("date"), Qt::ISODate);
+        if (!day.isValid())
+            throw UsageError{QString("--date takes a day such as 2025-12-31, not '%1'").arg(parser.value("date"))};
+        m_clock.skip(double(m_clock.now().secsTo(QDateTime(day, QTime(12, 0)))) / 60);
+    }
     if (m_options.dataDir.isEmpty())
         m_options.dataDir = m_data.path();
     if (m_options.server.isEmpty()) {

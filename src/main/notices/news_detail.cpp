@@ -75,10 +75,9 @@ void news_detail::showPicture(const QString& name)
     constexpr int width = 800, height = 500;
     m_pictureDownload.stop();
     Node& image = node("NewsImage");
-    if (name.isEmpty()) {
-        image.setSize({0, 0});
+    image.setShown(!name.isEmpty());
+    if (name.isEmpty())
         return;
-    }
     // The picture is sized by its height, which would let a wide one stick out of the card.
     const auto keepInsideCard = [&image, widest = node("NewsContents").width()] {
         if (image.width() > widest)

@@ -1,0 +1,169 @@
+#include "core/app_const.h"
+#include "core/caches.h"
+#include "core/dates.h"
+#include "core/stored_values.h"
+#include "support/app_test.h"
+#include "widgets/panels.h"
+
+namespace velmora::test {
+namespace {
+
+using namespace CommonUtility;
+using testing::Contains;
+using testing::ElementsAre;
+
+const QString levelPath = "/v2/studylevel/get/list";
+
+class MainScreen : public AppTest {
+protected:
+    /// Comes to the main screen as the start-up scene hands over to it.
+    void visitFirst()
+    {
+        AppConst::MAIN_ACCESS_YN = "N";
+        Server_Data_Collection::Server_Data_Collection_Clear();
+        enter("5_main");
+    }
+
+    /// Draws a road of open levels named "a", "b", ...; each letter of `onRoad` is one level's "Y" or "N".
+    void drawRoad(const QString& onRoad)
+    {
+        QStringList rows;
+        for (char name = 'a'; const QChar flag : onRoad) {
+            const Row level{{"level_name", QChar(name++)}, {"level_road_yn", flag}, {"level_open_yn", "Y"}};
+            rows << level.toJson();
+        }
+        http().answer(levelPath, R"({"result":"OK","data":[)" + rows.join(',').toUtf8() + "]}");
+        visitFirst();
+    }
+
+    /// The initial of the level in each slot, or "." for an empty one.
+    static QString slotInitials()
+    {
+        QString initials;
+        for (int slot = 1; slot <= 11; ++slot)
+            initials += (sceneNode(QString("LevelInfoItem%1/LevelName").arg(slot)).text() + '.').front();
+        return initials;
+    }
+};
+
+TEST_F(MainScreen, PlacesLevelsInOrderAndJumpsOnceToTheIslands)
+{
+    signIn();
+    const std::pair<QString, QString> cases[] = {
+        {"YYYNY", "abc....de.."},        {"NNNNN", ".......abcd"}, {"YYYYYYYYYYYY", "abcdefghijk"},
+        {"YYYYYYYYYN", "abcdefgji.."}, {"", "..........."},
+    };
+    for (const auto& [onRoad, expected] : cases) {
+        drawRoad(onRoad);
+        EXPECT_EQ(slotInitials(), expected);
+        EXPECT_FALSE(shown("LoadingView"));
+    }
+}
+
+TEST_F(MainScreen, AFailedLevelListDoesNotStrandTheLearner)
+{
+    signIn();
+    http().answer(levelPath, R"({"result":"-1"})");
+    visitFirst();
+    EXPECT_FALSE(shown("LoadingView"));
+    EXPECT_TRUE(shown("WindowConfirmPopUp"));
+
+    http().answer(levelPath, "", 500);
+    visitFirst();
+    EXPECT_TRUE(isScene("9_error"));
+}
+
+TEST_F(MainScreen, OnlyAnotherLevelForgetsTheLastStage)
+{
+    signIn();
+    const auto stageKeptBy = [this](const QString& button) {
+        enter("5_main");
+        SetEnterStageInfo(R"({"stage_seq":5})");
+        run("tap " + button + "\n wait 0.1");
+        return !GetEnterStageInfo().isEmpty();
+    };
+    EXPECT_FALSE(stageKeptBy("btnContinue"));
+    EXPECT_EQ(Row::parse(GetEnterLevelInfo()).number("level_seq"), 1);
+    EXPECT_EQ(GetEnterAutoContinue(), "Y");
+    SetEnterAutoContinue("");
+
+    EXPECT_FALSE(stageKeptBy("LevelInfoItem2/LevelImage"));
+    EXPECT_TRUE(stageKeptBy("LevelInfoItem2/LevelImage"));
+    EXPECT_TRUE(stageKeptBy("btnContinue"));
+    EXPECT_THAT(events("analytics"), Contains("enter_study_Level 2").Times(3));
+}
+
+TEST_F(MainScreen, CheersUpSettledLearnersOnceIn23Hours)
+{
+    signIn();
+    const auto cheersAfter = [this](int minutes) {
+        driver().clock().skip(minutes);
+        AppConst::SERVER_LAST_GETTIME = engine::now();
+        visitFirst();
+        return isPanelOpen("WindowMyStageStatus");
+    };
+    EXPECT_FALSE(cheersAfter(59));
+    EXPECT_TRUE(cheersAfter(2));
+    EXPECT_FALSE(cheersAfter(23 * 60 - 1));
+    EXPECT_TRUE(cheersAfter(2));
+}
+
+TEST_F(MainScreen, DismissedNoticesStayAwayUntilANewerOneComes)
+{
+    signIn();
+    const auto visitWith = [this](const QString& number) {
+        SetEventNoticeNew(number);
+        AppConst::NEWS_SEQ = number;
+        AppConst::NEWS_OPEN_YN = "";
+        visitFirst();
+    };
+    visitWith("7");
+    run("tap WindowEventPopUp/btnNoMore \n back \n tap NoMoreBlock");
+
+    visitWith("7");
+    for (const char* panel : {"WindowEventPopUp", "NewsDetailView", "WindowCalendarBlock"})
+        EXPECT_FALSE(isPanelOpen(panel)) << panel;
+
+    visitWith("8");
+    EXPECT_TRUE(isPanelOpen("WindowEventPopUp"));
+    EXPECT_TRUE(isPanelOpen("NewsDetailView"));
+}
+
+TEST_F(MainScreen, StartsTheDailyQuizByItselfOnlyWhenItIsDue)
+{
+    signIn("--set start_stages=2");
+    const auto startsQuiz = [this](const QString& completed, const QString& lastQuiz) {
+        AppConst::STAGE_COMPLETE_COUNT = completed;
+        SetTodayQuizPopupTime(lastQuiz);
+        enter("5_main");
+        run("wait 5");
+        return isPanelOpen("TodayQuizView");
+    };
+    EXPECT_FALSE(startsQuiz("1", ""));
+    EXPECT_FALSE(startsQuiz("2", todayStamp()));
+    EXPECT_TRUE(startsQuiz("2", "20200101"));
+}
+
+TEST_F(MainScreen, TheBannerRisesAboveTheTabBarAndOpensItsLink)
+{
+    signIn();
+    run("wait 2 \n tap BannerImage \n wait 0.5");
+    EXPECT_THAT(events("url"), ElementsAre("https://example.com/banner/android"));
+}
+
+TEST_F(MainScreen, TheTickerOpensOnlyANumberedNewsItem)
+{
+    signIn();
+    for (const auto& [message, opens] : {std::pair{"Hi# 7 #9", true}, {"Hi#soon", false}, {"Hi", false}}) {
+        AppConst::TICKER_MESSAGE = message;
+        enter("5_main");
+        EXPECT_EQ(text("TickerText"), "Hi");
+        run("touch 540 285 \n wait 1");
+        EXPECT_EQ(isPanelOpen("NewsDetailView"), opens) << message;
+    }
+    ASSERT_EQ(http().sent("/news/get/info").size(), 1);
+    EXPECT_EQ(http().sent("/news/get/info").front().text("news_seq"), "7");
+}
+
+} // namespace
+} // namespace velmora::test

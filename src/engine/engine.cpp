@@ -84,7 +84,8 @@ void Engine::deliverBackKey()
 {
     Node* cover = m_input->nodeAt(m_viewport->fromCanvas({}));
     const bool covered = cover && overlay().isAncestorOf(cover);
-    for (; covered && cover != &overlay(); cover = cover->parentNode())
+    // A node that is destroyed by its dismissal has no parent any more.
+    for (; covered && cover && cover != &overlay(); cover = cover->parentNode())
         emit cover->dismissed();
     m_components.forEach([&](Component& component) {
         if (!covered || overlay().isAncestorOf(&component.node()))

@@ -50,7 +50,7 @@ TEST_F(MainScreen, PlacesLevelsInOrderAndJumpsOnceToTheIslands)
 {
     signIn();
     const std::pair<QString, QString> cases[] = {
-        {"YYYNY", "abc....de.."},        {"NNNNN", ".......abcd"}, {"YYYYYYYYYYYY", "abcdefghijk"},
+        {"YYYNY", "abc....de.."},      {"NNNNN", ".......abcd"}, {"YYYYYYYYYYYY", "abcdefghijk"},
         {"YYYYYYYYYN", "abcdefgji.."}, {"", "..........."},
     };
     for (const auto& [onRoad, expected] : cases) {

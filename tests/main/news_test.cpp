@@ -44,7 +44,8 @@ TEST_F(News, OnlyAFullWebAddressIsALink)
 {
     for (const auto& [contents, links] : {std::pair{"https://example.com/a?b=c", 1}, {"www.example.com/a?b=c", 0}}) {
         enter("5_main");
-        http().answer("/news/get/info", R"({"result":"OK","data":[{"news_contents":")" + QByteArray(contents) + "\"}]}");
+        http().answer("/news/get/info",
+                      R"({"result":"OK","data":[{"news_contents":")" + QByteArray(contents) + "\"}]}");
         run("tap TickerText \n wait 1 \n tap NewsContents");
         EXPECT_EQ(events("url"), QStringList(links, contents));
     }

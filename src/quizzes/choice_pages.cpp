@@ -8,6 +8,7 @@ namespace velmora {
 namespace {
 
 constexpr QColor pickedBox(248, 248, 210);
+constexpr qreal pickedOutline = 5;
 
 } // namespace
 
@@ -41,23 +42,25 @@ void ChoicePage::onClick_SelectBox(int answer)
         return;
     }
     playPress(box);
-    whitenBoxes();
-    box.setColor(pickedBox);
+    markPick(answer);
     armConfirm(read);
 }
 
 void ChoicePage::SetQuizRestudyInit()
 {
-    whitenBoxes();
+    markPick(0);
     disarmConfirm();
     // While answers still count for the ranking, the page cannot be left without this button.
     node("btnConfirm").setShown(isFirstTimeRanking());
 }
 
-void ChoicePage::whitenBoxes()
+void ChoicePage::markPick(int picked)
 {
-    for (int number = 1; number <= boxCount; ++number)
-        part("SelectBox", number).setColor(Theme::white);
+    for (int number = 1; number <= boxCount; ++number) {
+        auto& box = part("SelectBox", number).get<Box>();
+        box.setColor(number == picked ? pickedBox : Theme::white);
+        box.setBorder(number == picked ? pickedOutline : 0, Theme::blue);
+    }
 }
 
 Node& ChoicePage::part(const char* name, int number) const

@@ -40,7 +40,8 @@ protected:
 private:
     void fill(const Row& record) override;
     void onClick_SelectBox(int answer);
-    void whitenBoxes();
+    /// 0 leaves all boxes white.
+    void markPick(int picked);
 
     QString slide_answer;
 };

@@ -50,7 +50,8 @@ void quiz_result_view_control::SetQuizResult()
         star(i).setRotation(0);
         star(i).get<RigidBody>().setKinematic(true);
     }
-    node("Ground").get<Collider>().sync();
+    for (Node* bound : node("Bounds").childNodes()) // they were parked with the view
+        bound->get<Collider>().sync();
 
     const QStringList& answers = Server_Data_Collection::Quiz_Result_Cache;
     const int score = quizScore(answers);

@@ -32,6 +32,12 @@ Panel {
         Star { name: "Star4" }
         Star { name: "Star5" }
     }
-    Node { name: "Ground"; components: ["Collider"]; pivotY: 1; posY: -660; width: 2400; height: 300 }
+    Node {
+        name: "Bounds"
+
+        Node { name: "Ground"; components: ["Collider"]; pivotY: 1; posY: -660; width: 1400; height: 300 }
+        Node { components: ["Collider"]; pivotX: 1; posX: -540; width: 200; height: 1920 }
+        Node { components: ["Collider"]; pivotX: 0; posX: 540; width: 200; height: 1920 }
+    }
     Button { name: "btnClose"; textId: "Common_Next"; posY: -790; width: 880; release: "QuizResultPopup_Close" }
 }

@@ -43,7 +43,8 @@ TEST_F(QuizFlow, AQuizThatTheServerOrTheDeviceKnowsIsNotReported)
 TEST_F(QuizFlow, AReportThatDidNotGetThroughIsSentAgainWithTheNextAnswer)
 {
     play({quiz(4), quiz(4)});
-    const std::vector<std::pair<QByteArray, int>> outcomes{{"", 0}, {R"({"result":"-1"})", 200}, {R"({"result":"OK"})", 200}};
+    const std::vector<std::pair<QByteArray, int>> outcomes{
+        {"", 0}, {R"({"result":"-1"})", 200}, {R"({"result":"OK"})", 200}};
     for (const auto& [body, status] : outcomes) {
         http().answer(success, body, status);
         answer({"SelectBox2"});

@@ -66,11 +66,8 @@ public:
 /// The marker on every page of a strip.
 class slide_info : public Component {
 public:
-    enum Verdict { Unanswered, Right, Wrong };
-
     /// From 1; it changes when the page is queued again.
     int slide_number = 0;
-    Verdict IsAnswerCorrect = Unanswered;
     /// Set by a quiz page on a miss, cleared when the page is queued again.
     bool IsFirstFail = false;
     /// Set by the quiz page that was built last.

@@ -15,7 +15,7 @@ QuizPage {
             Node {
                 name: "AnswerText" + (parent.index + 1)
                 posY: -185; width: 460; height: 200
-                AnswerLabel { width: 440; height: 200 }
+                AnswerLabel { width: 440; height: 170 }
             }
         }
     }

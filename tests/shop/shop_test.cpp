@@ -161,7 +161,7 @@ TEST_F(ShopTest, TheCoinShortageLeadsToAWorkingShopInEverySceneThatSpendsCoins)
     AppConst::USER_NAME_CHANGE_POPUP = "N";
     CommonUtility::SetEnterLevelInfo(Server_Data_Collection::Level_Server_Data_Cache.at(0).toJson());
     http().answer(buyPath, R"({"result":"OK"})");
-    for (const char* scene : {"5_main", "6_study", "2_question"}) {
+    for (const char* scene : {"5_main", "6_study", "4_mypage", "2_question"}) {
         SCOPED_TRACE(scene);
         enter(scene);
         for (const char* popup : {"WindowCoinPopUp", "WindowBuyItemPopUp", "WindowCoinRemainErrorPopUp",

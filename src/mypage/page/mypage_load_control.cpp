@@ -6,6 +6,7 @@
 #include "mypage/page/mycard_setup.h"
 #include "mypage/profile/nickname_prompt.h"
 #include "widgets/banner.h"
+#include "widgets/shop_panels.h"
 
 #include <algorithm>
 
@@ -70,6 +71,8 @@ void mypage_load_control::onStart()
 
 void mypage_load_control::onBackKey()
 {
+    if (closeShopPanel())
+        return;
     static const QStringList panels{"MyProfileMenuView", "FaqDetailView",    "FaqListView", "AppEtcView",
                                     "NickNameEditView",  "ProfileSetupView", "SettingView", "WindowSSOLoginPopUp"};
     const auto isOpen = qOverload<const QString&>(isPanelOpen);

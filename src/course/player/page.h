@@ -7,6 +7,9 @@
 
 namespace velmora {
 
+/// The lesson kinds that record.
+inline constexpr int voicePracticeKind = 2, recordYourselfKind = 9;
+
 /// Where a page stands. The daily quiz has no step, and leaves the step's fields empty.
 struct PagePlace {
     int total_slide_count = 0; ///< the number of page dots

@@ -15,7 +15,6 @@
 namespace velmora {
 namespace {
 
-constexpr int voicePracticeKind = 2, recordYourselfKind = 9;
 constexpr double buildPausePerPage = 0.15;
 const QString summaryTemplate = "SlideTemplate2TotalView";
 

@@ -2,6 +2,7 @@
 
 #include "core/stored_values.h"
 #include "core/voice.h"
+#include "course/player/page.h"
 #include "slides/voice/recording.h"
 
 #include <QFile>

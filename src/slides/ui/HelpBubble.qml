@@ -7,6 +7,8 @@ Node {
     required property Node target
     property alias textId: label.textId
     property bool below
+    /// How far from the middle of the page the bubble may reach.
+    property real edge: 500
     /// From the button's centre to the bubble's tip.
     property real distance: target.height / 2 + 20
     readonly property real side: below ? -1 : 1
@@ -17,7 +19,7 @@ Node {
 
     Box { posX: help.tipX; posY: help.tipY + help.side * 28; width: 44; height: 44; radius: 6; rotation: 45; color: Theme.night }
     Box {
-        readonly property real reach: 500 - width / 2
+        readonly property real reach: help.edge - width / 2
         posX: Math.max(-reach, Math.min(reach, help.tipX)); posY: help.tipY + help.side * (height / 2 + 22)
         width: label.width + 72; height: label.height + 44; radius: Theme.chipRadius; color: Theme.night
         Label { id: label; name: "Hint"; maxWidth: 700; fontSize: 38; bold: true; lineHeight: 1.3; color: Theme.white }

@@ -30,5 +30,5 @@ VoiceLesson {
     HelpBubble { name: "SlideTenplate2View_Help2"; target: page.listen; below: true; textId: "Voice_HintListen" }
     HelpBubble { name: "SlideTenplate2View_Help3"; target: page.record; textId: "Voice_HintRecord" }
     HelpBubble { name: "SlideTenplate2View_Help4"; target: page.hear; textId: "Voice_HintHear" }
-    HelpBubble { name: "SlideTenplate2View_Help5"; target: word; below: true; textId: "Voice_HintSave" }
+    HelpBubble { name: "SlideTenplate2View_Help5"; target: word; below: true; edge: 410; textId: "Voice_HintSave" }
 }

@@ -7,8 +7,6 @@
 
 namespace velmora {
 
-/// The lesson kinds that record.
-inline constexpr int voicePracticeKind = 2, recordYourselfKind = 9;
 /// Values of a slide's "IsVoiceSuccessSlide".
 inline constexpr int passedResult = 1, skippedResult = 3;
 

@@ -40,6 +40,12 @@ void Window::runFrame()
     m_engine.runFrame(std::min(now - std::exchange(m_lastFrame, now), longestFrame));
 }
 
+bool hasDisplay()
+{
+    return !std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                                qEnvironmentVariableIsEmpty);
+}
+
 int runEdition(const QString& edition, int argc, char** argv)
 {
     const QString program = "velmora-" + edition;
@@ -53,7 +59,7 @@ int runEdition(const QString& edition, int argc, char** argv)
     } catch (const UsageError& error) {
         return report(error, program);
     }
-    if (std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, qEnvironmentVariableIsEmpty)) {
+    if (!hasDisplay()) {
         std::cerr << program.toStdString() << ": there is no display to open a window on\n";
         return 1;
     }

@@ -20,6 +20,9 @@ private:
     double m_lastFrame = 0;
 };
 
+/// The environment names somewhere to open a window.
+bool hasDisplay();
+
 /// The `main` of an edition: "en", "jp" or "vn".
 int runEdition(const QString& edition, int argc, char** argv);
 

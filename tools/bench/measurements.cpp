@@ -1,0 +1,142 @@
+#include "bench/measurements.h"
+
+#include "app/window.h"
+#include "bench/probes.h"
+#include "bench/rig.h"
+#include "core/stored_values.h"
+#include "drive/failure.h"
+#include "drive/screen_reader.h"
+#include "widgets/controller.h"
+
+#include <QQuickWindow>
+
+namespace velmora::bench {
+namespace {
+
+const QStringList signedInScenes{"5_main",   "6_study",    "7_voice",   "8_movie", "11_bookmark",
+                                 "10_board", "2_question", "3_ranking", "4_mypage"};
+
+double percentile99(std::vector<double> times)
+{
+    std::ranges::sort(times);
+    return times[times.size() * 99 / 100];
+}
+
+/// Taps, lets the press effect end, and gives the time that the action took to fill the screen.
+double press(Rig& rig, const QString& path)
+{
+    rig.tap(path);
+    rig.run(pressDelay - 0.03);
+    return rig.runUntilFilled();
+}
+
+double change(Rig& rig, const QString& scene)
+{
+    loadScene(scene);
+    const double time = rig.runUntilFilled();
+    if (!isScene(scene))
+        throw drive::Failure(scene + " gave way to " + rig.engine().sceneName());
+    return time;
+}
+
+/// The time that the main screen took.
+double signIn(Rig& rig)
+{
+    press(rig, "BtnGuestSignIn");
+    rig.runFreely(1); // a learner reads the terms
+    rig.tap("btnAgree");
+    const double time = rig.runUntilFilled();
+    CommonUtility::SetNewUser("N"); // so that every stage is listed
+    return time;
+}
+
+} // namespace
+
+QJsonObject measureStart(const Options& options)
+{
+    Application application(options);
+    const Window window(application.engine(), windowSize);
+    QEventLoop loop;
+    double drawnAt = 0;
+    QObject::connect(&application.engine().window(), &QQuickWindow::frameSwapped, &loop, [&] {
+        if (drawnAt == 0 && !drive::matchOnScreen("BtnGuestSignIn").empty()) {
+            drawnAt = nowMs();
+            loop.quit();
+        }
+    });
+    loop.exec();
+    return {{"drawn_at", drawnAt}};
+}
+
+QJsonObject measureScenes(const Options& options)
+{
+    constexpr int furtherChanges = 200;
+    Rig rig(options);
+    QJsonObject times{{"5_main", signIn(rig)}};
+    rig.runFreely(1);
+    times["6_study"] = press(rig, "LevelInfoItem1");
+    for (const QString& scene : signedInScenes.mid(2) + QStringList{"9_error", "1_lobby"}) {
+        rig.runFreely(0.5);
+        times[scene] = change(rig, scene);
+    }
+    const double peak = memoryMb("VmHWM");
+
+    // From one main screen to another, so that both figures are of the same scene.
+    change(rig, "5_main");
+    const double before = memoryMb("VmRSS");
+    for (int i = 1; i < furtherChanges; ++i)
+        change(rig, signedInScenes[i % signedInScenes.size()]);
+    change(rig, "5_main");
+    return {{"scenes_ms", times}, {"peak_mb", peak}, {"growth_percent", 100 * (memoryMb("VmRSS") / before - 1)}};
+}
+
+QJsonObject measureFrames(const Options& options)
+{
+    constexpr int pages = 30, posts = 100, flicks = 12;
+    constexpr double restSeconds = 5;
+    Rig rig(options);
+    signIn(rig);
+    press(rig, "LevelInfoItem2");
+
+    rig.runFreely(2);
+    const double cpuBefore = cpuMs();
+    rig.runFreely(restSeconds);
+    const double idle = 100 * (cpuMs() - cpuBefore) / (restSeconds * 1000);
+
+    // The third step of this stage has ten pages: texts, pictures, phrase lists and a video.
+    press(rig, "Stage_ChildInstance5");
+    rig.stretchAnswers("/slide/get/list", pages);
+    sceneNode("Step2").setPosX(0);
+    sceneNode("Step2").toFront();
+    rig.tap("Step2/btnStart");
+    rig.run(0.07);
+    const double build = rig.runUntilFilled();
+    sceneNode("Slide" + QString::number(pages - 1));
+    rig.run(5);
+
+    std::vector<double> sliding;
+    for (int page = 0; page < pages - 1; ++page) {
+        rig.tap(QString("Slide%1/RightButton").arg(page));
+        std::ranges::copy(rig.run(1.5), std::back_inserter(sliding));
+        if (isPanelOpen("WindowInterCheerup"))
+            rig.run(8); // it leaves by itself
+    }
+
+    rig.stretchAnswers("/board/get/list", posts);
+    change(rig, "10_board");
+    rig.run(1);
+    while (closeFirstOpenPanel({"WindowConfirmPopUp", "NickNameEditView"}))
+        rig.frame();
+    std::vector<double> scrolling;
+    for (int flick = 0; flick < flicks; ++flick)
+        std::ranges::copy(rig.flickUp(), std::back_inserter(scrolling));
+    if (drive::firstOnScreen("ScrollView").get<ScrollView>().passedShare() < 0.25)
+        throw drive::Failure("the board did not scroll");
+
+    return {{"idle_cpu_percent", idle},
+            {"strip_build_ms", build},
+            {"strip_frame_p99_ms", percentile99(sliding)},
+            {"board_frame_p99_ms", percentile99(scrolling)}};
+}
+
+} // namespace velmora::bench

@@ -1,10 +1,9 @@
 #include "platform/desktop/network_http.h"
+#include "support/loopback_server.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,34 +12,15 @@ namespace platform {
 namespace {
 
 using namespace std::chrono_literals;
+using velmora::test::LoopbackServer;
 
 QByteArray answer(int status, const QByteArray& body, qsizetype missing = 0)
 {
-    return "HTTP/1.1 " + QByteArray::number(status) +
-           " X\r\nConnection: close\r\nX-Kind: test\r\nContent-Length: " + QByteArray::number(body.size() + missing) +
-           "\r\n\r\n" + body;
+    return LoopbackServer::answer(status, body, "X-Kind: test\r\n", missing);
 }
 
-/// Talks to a server that sends `reply`, byte for byte, to every request.
 class HttpTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-        url = QString("http://127.0.0.1:%1/path?t=1").arg(server.serverPort());
-        QObject::connect(&server, &QTcpServer::newConnection, [this] {
-            QTcpSocket* socket = server.nextPendingConnection();
-            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
-                received += socket->readAll();
-                if (!received.endsWith(requestEnd))
-                    return;
-                socket->write(reply);
-                if (hangUp)
-                    socket->disconnectFromHost();
-            });
-        });
-    }
-
     static void runUntil(const std::function<bool()>& condition)
     {
         for (const QDeadlineTimer deadline(10s); !condition() && !deadline.hasExpired();)
@@ -58,12 +38,8 @@ protected:
 
     QStringList downloadedFiles() const { return QDir(folder.filePath("audio")).entryList(QDir::Files); }
 
-    QByteArray reply;
-    QByteArray requestEnd = "\r\n\r\n";
-    bool hangUp = true;
-    QByteArray received;
-    QTcpServer server;
-    QString url;
+    LoopbackServer server;
+    QString url = server.url() + "/path?t=1";
     QTemporaryDir folder;
     QString target = folder.filePath("audio/a.mp3");
     NetworkHttp http;
@@ -71,10 +47,8 @@ protected:
 
 TEST_F(HttpTest, PostsBodyAndHeadersAndGivesAnyStatusWithItsBody)
 {
-    requestEnd = "\r\n\r\n{\"a\":1}";
     for (const int status : {200, 400, 401, 404, 500}) {
-        received.clear();
-        reply = answer(status, "the body");
+        server.reply = answer(status, "the body");
         const auto response =
             fetch(http, {.method = HttpMethod::Post,
                          .url = url,
@@ -84,22 +58,23 @@ TEST_F(HttpTest, PostsBodyAndHeadersAndGivesAnyStatusWithItsBody)
         EXPECT_EQ(response.status, status);
         EXPECT_EQ(response.body, "the body");
         EXPECT_TRUE(response.headers.contains({"X-Kind", "test"}));
-        EXPECT_TRUE(received.startsWith("POST /path?t=1 "));
-        EXPECT_TRUE(received.contains("Content-Type: application/json\r\n"));
-        EXPECT_FALSE(received.contains("chunked"));
+        EXPECT_EQ(server.requestLine(), "POST /path?t=1");
+        EXPECT_EQ(server.header("Content-Type"), "application/json");
+        EXPECT_EQ(server.header("Transfer-Encoding"), "");
+        EXPECT_EQ(server.body(), "{\"a\":1}");
     }
 }
 
 TEST_F(HttpTest, WhatIsNotAWholeAnswerIsANetworkFailure)
 {
     for (const QByteArray& broken : {answer(200, "cut", 10), answer(500, "cut", 10), QByteArray("nonsense\r\n\r\n")}) {
-        reply = broken;
+        server.reply = broken;
         EXPECT_TRUE(fetch(http, {.url = url}).networkFailure()) << broken.constData();
     }
 
     NetworkHttp impatient(50ms);
-    reply = answer(200, "then silence", 10);
-    hangUp = false;
+    server.reply = answer(200, "then silence", 10);
+    server.hangUp = false;
     EXPECT_TRUE(fetch(impatient, {.url = url}).networkFailure());
 
     server.close();
@@ -112,13 +87,13 @@ TEST_F(HttpTest, WhatIsNotAWholeAnswerIsANetworkFailure)
 TEST_F(HttpTest, ADownloadReachesItsNameOnlyWholeAndWithStatus200)
 {
     for (const QByteArray& failed : {answer(404, "not here"), answer(200, "cut", 10)}) {
-        reply = failed;
+        server.reply = failed;
         EXPECT_FALSE(fetch(http, {.url = url, .downloadTo = target}).ok());
         EXPECT_TRUE(downloadedFiles().isEmpty());
     }
 
     const QByteArray large = QByteArray("0123456789").repeated(100000);
-    reply = answer(200, large);
+    server.reply = answer(200, large);
     const auto response = fetch(http, {.url = url, .downloadTo = target});
     EXPECT_TRUE(response.ok() && response.body.isEmpty());
     QFile file(target);
@@ -130,8 +105,8 @@ TEST_F(HttpTest, ADownloadReachesItsNameOnlyWholeAndWithStatus200)
 
 TEST_F(HttpTest, DestroyingATransferCancelsItAndLeavesNoFile)
 {
-    reply = answer(200, "half", 4);
-    hangUp = false;
+    server.reply = answer(200, "half", 4);
+    server.hangUp = false;
     auto transfer = http.send({.url = url, .downloadTo = target});
     runUntil([&] { return transfer->progress() == 0.5; });
     EXPECT_TRUE(http.busy());

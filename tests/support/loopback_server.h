@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace velmora::test {
+
+/// A server that keeps the last request, and sends `reply` byte for byte to each. It runs in the event loop.
+class LoopbackServer : public QTcpServer {
+public:
+    LoopbackServer()
+    {
+        if (!listen(QHostAddress::LocalHost))
+            qFatal("cannot listen on loopback");
+        connect(this, &QTcpServer::newConnection, [this] {
+            QTcpSocket* socket = nextPendingConnection();
+            m_received.clear();
+            connect(socket, &QTcpSocket::readyRead, [this, socket] { receive(*socket); });
+        });
+    }
+
+    /// An HTTP answer, which announces `missing` bytes more than it holds. Each of the `headers` ends its line.
+    static QByteArray answer(int status, const QByteArray& body, const QByteArray& headers = {}, qsizetype missing = 0)
+    {
+        return "HTTP/1.1 " + QByteArray::number(status) + " X\r\nConnection: close\r\n" + headers +
+               "Content-Length: " + QByteArray::number(body.size() + missing) + "\r\n\r\n" + body;
+    }
+
+    QString url() const { return QString("http://127.0.0.1:%1").arg(serverPort()); }
+
+    /// The method and the target, such as "GET /path?query".
+    QByteArray requestLine() const { return m_received.left(m_received.indexOf(" HTTP/")); }
+    QByteArray body() const { return m_received.mid(m_received.indexOf("\r\n\r\n") + 4); }
+    /// Empty when the request had no such header.
+    QByteArray header(const QByteArray& name) const
+    {
+        for (const QByteArray& line : m_received.left(m_received.indexOf("\r\n\r\n")).split('\n')) {
+            if (line.toLower().startsWith(name.toLower() + ':'))
+                return line.mid(name.size() + 1).trimmed();
+        }
+        return {};
+    }
+
+    QByteArray reply;
+    bool hangUp = true;
+
+private:
+    void receive(QTcpSocket& socket)
+    {
+        m_received += socket.readAll();
+        if (!m_received.contains("\r\n\r\n") || body().size() < header("Content-Length").toInt())
+            return;
+        socket.write(reply);
+        if (hangUp)
+            socket.disconnectFromHost();
+    }
+
+    QByteArray m_received;
+};
+
+} // namespace velmora::test

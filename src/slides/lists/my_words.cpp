@@ -1,6 +1,7 @@
 #include "slides/lists/my_words.h"
 
 #include "core/stored_values.h"
+#include "course/level_chooser.h"
 #include "course/level_list.h"
 #include "slides/lists/sentence_rows.h"
 
@@ -8,7 +9,6 @@ namespace velmora {
 namespace {
 
 const QString wordPage = "SlideTemplate2View_Bookmark";
-constexpr MeaningLine meaningLine{.withReading = -80, .withoutReading = -50};
 
 bookmark_data_load& wordList()
 {
@@ -46,20 +46,15 @@ void bookmark_data_load::onStart()
 
 void bookmark_data_load::GetLevelDataRetreive(const Rows& levels)
 {
-    QStringList names;
-    for (const Row& level : levels) {
-        if (level.flag("level_open_yn")) {
-            names << level.text("level_name");
-            m_optionLevels << level.number("level_seq");
-        }
-    }
-    node("LevelDropdown").get<Dropdown>().setOptions(names);
+    Rows open = levels;
+    std::erase_if(open, [](const Row& level) { return !level.flag("level_open_yn"); });
+    node("LevelDropdown").ensure<LevelChooser>().offer(open);
     OnChanged_LevelDropdown();
 }
 
 void bookmark_data_load::OnChanged_LevelDropdown()
 {
-    GeBookmarkDataServer(m_optionLevels.value(node("LevelDropdown").get<Dropdown>().value()));
+    GeBookmarkDataServer(node("LevelDropdown").ensure<LevelChooser>().level());
 }
 
 void bookmark_data_load::GeBookmarkDataServer(int level_seq)
@@ -88,7 +83,7 @@ void bookmark_data_load::addWord(size_t position)
     const Row& word = m_words[position];
     Node& row = instantiate("MyWordRow", node("Rows"));
     showSentence(row, {word.text("slide_hangul1"), word.text("slide_pronounce1"), word.text("slide_kana")},
-                 meaningLine);
+                 centredMeaningLine);
     showResult(row.child("CompleteImageIcon"), word);
 
     auto& speaker = node().get<RowSpeaker>();

@@ -28,7 +28,6 @@ private:
     void onClick_btnBack(Node& button);
     static void leave();
 
-    QList<int> m_optionLevels;
     Rows m_words;
     int RequestLevelSeq = 0;
 };

@@ -18,6 +18,9 @@ struct MeaningLine {
     qreal withoutReading = 100;
 };
 
+/// For a row whose `meaningOrigin` is its middle.
+inline constexpr MeaningLine centredMeaningLine{.withReading = -80, .withoutReading = -50};
+
 bool readingsHidden();
 void showSentence(Node& row, const Sentence& sentence, MeaningLine meaningLine = {});
 

@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "core/edition.h"
 #include "core/log.h"
+#include "core/paths.h"
 #include "platform/services.h"
 
 #include <QDir>
@@ -32,10 +33,7 @@ QFileInfoList cachedFiles(const QStringList& patterns)
 
 QString cachePath(const QString& name)
 {
-    if (name.contains(QChar::Null) || name.split('/').contains(".."))
-        return {};
-    const QString path = QDir::cleanPath(QDir(cacheFolder()).filePath(name));
-    return path.startsWith(cacheFolder() + '/') ? path : QString();
+    return pathWithin(cacheFolder(), name);
 }
 
 bool keepIfIntact(const QString& path)

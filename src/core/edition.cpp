@@ -32,6 +32,11 @@ QString host(const char* name)
     return common().row("hosts").text(name);
 }
 
+QString speechService(const char* name)
+{
+    return overriddenServer.isEmpty() ? "https://" + host(name) : overriddenServer;
+}
+
 QString page(const char* name)
 {
     return edition.row("pages").text(name);
@@ -125,9 +130,9 @@ QString GetPage5() { return page("line"); }
 QString GetPage6() { return page("blog"); }
 QString GetPage7() { return page("youtube"); }
 
-QString speechToTextHost() { return "https://" + host("speech_to_text"); }
-QString textToSpeechHost() { return "https://" + host("text_to_speech"); }
-QString witAiHost()        { return "https://" + host("wit_ai"); }
+QString speechToTextHost() { return speechService("speech_to_text"); }
+QString textToSpeechHost() { return speechService("text_to_speech"); }
+QString witAiHost()        { return speechService("wit_ai"); }
 QString cipherPassword()   { return common().text("cipher_password"); }
 QString cipherSalt()       { return common().text("cipher_salt"); }
 

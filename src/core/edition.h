@@ -7,7 +7,7 @@
 namespace velmora::AppConst {
 
 /// Selects the edition; called once, before the first scene. A `serverOverride` URL replaces the configured hosts:
-/// the API at that URL, the content host at URL/content/.
+/// the API and the speech services at that URL, the content host at URL/content/.
 void configure(const QString& editionId, const QString& serverOverride = {});
 
 inline const QString APP_VERSION = "2.2.0";

@@ -82,10 +82,11 @@ bool storeSound(const QByteArray& answer, const QString& path)
 
 std::unique_ptr<platform::Transfer> postToWit(const QByteArray& wav)
 {
-    return post(
-        AppConst::witAiHost() + "/speech?v=20220622",
-        {{"Content-Type", "audio/wav"}, {"Transfer-encoding", "chunked"}, {"Authorization", speech::witAuthorization()}},
-        wav);
+    return post(AppConst::witAiHost() + "/speech?v=20220622",
+                {{"Content-Type", "audio/wav"},
+                 {"Transfer-encoding", "chunked"},
+                 {"Authorization", speech::witAuthorization()}},
+                wav);
 }
 
 } // namespace

@@ -9,12 +9,7 @@ Toggle {
 
     width: 64; height: 96; radius: 24; color: Theme.clear
 
-    Box {
-        name: "Background"
-        pin: Qt.AlignLeft; width: 64; height: 64; radius: 18
-        borderWidth: 5; borderColor: toggle.checked ? Theme.blue : Theme.slate
-        Icon { active: toggle.checked; glyph: "check"; width: 52; color: Theme.blue }
-    }
+    TickMark { pin: Qt.AlignLeft; checked: toggle.checked }
     Label {
         id: label
         name: toggle.name + "Text"

@@ -1,0 +1,35 @@
+import QtQuick
+import Velmora
+
+Card {
+    id: row
+    name: "VoiceSlideRow"
+    components: ["ui_language_control"]
+    width: 1000; height: 252
+    borderWidth: tick.checked ? 5 : 0; borderColor: Theme.blue
+
+    component Line: Label { align: Qt.AlignLeft; wrap: false; fontSize: Theme.caption; color: Theme.softInk }
+
+    // The whole left end of the card ticks.
+    Toggle {
+        id: tick
+        name: "checkStage"; tag: "ActiveSlide"
+        pin: Qt.AlignLeft; width: 140; height: row.height; color: Theme.clear
+        TickMark { checked: tick.checked; posX: 4; opacity: tick.interactable || checked ? 1 : 0.3 }
+    }
+    Node {
+        name: "btnVoice"
+        pin: Qt.AlignRight; width: 860; height: row.height
+
+        HStack {
+            pin: Qt.AlignLeft; posY: 72; spacing: 16
+            Tag { id: level; name: "level_name"; height: 52; fontSize: Theme.caption; maxTextWidth: 200 }
+            Line { id: stage; name: "stage_no"; bold: true; color: Theme.blue }
+            Line { name: "stage_name"; width: (fresh.scale > 0 ? 660 : 790) - level.width - stage.width }
+        }
+        Line { name: "slide_title"; pin: Qt.AlignLeft; width: 740; fontSize: Theme.button; bold: true; color: Theme.ink }
+        Line { name: "slide_desc"; pin: Qt.AlignLeft; posY: -68; width: 750; height: 90; wrap: true; lineHeight: 1.1; fontSize: Theme.label }
+        Icon { pin: Qt.AlignRight; posX: -28; glyph: "chevron_right"; color: Theme.softInk }
+    }
+    NewTag { id: fresh; pin: Qt.AlignTop | Qt.AlignRight; posX: -28; posY: -28 }
+}

@@ -26,8 +26,7 @@ void ListScreen::onStart()
 {
     constexpr qreal bannerRoom = 120;
     reloadTab(Everyone);
-    if (Node& scrollView = node("ScrollView"); adsHidden())
-        scrollView.setHeight(scrollView.height() + bannerRoom);
+    takeBannerRoom(*this, node("ScrollView"), bannerRoom);
     promptForNicknameIfDue(*this);
     logEvent(m_setup.analyticsEvent);
 }

@@ -21,6 +21,7 @@ void ListMenu::onCreate()
     EXPOSE(OnClick_btnMyPage);
     EXPOSE(OnClick_btnWrite);
     EXPOSE(OnClick_btnHelp);
+    whenAdsAreHidden(*this, [this] { placeTabBar(node(), false); });
 }
 
 void ListMenu::SetActiveMenu(const QString& menu_name)

@@ -4,6 +4,7 @@
 #include "core/app_const.h"
 #include "core/log.h"
 #include "core/sound.h"
+#include "core/user_change.h"
 #include "engine/engine.h"
 
 namespace velmora {
@@ -20,7 +21,10 @@ void self_check_control::UserDataLoadServer(onComplete callback)
     loadUser(*this, [callback = std::move(callback)](UserLoad outcome) {
         if (outcome == UserLoad::Unknown)
             engine::loadScene("1_lobby");
-        else if (outcome == UserLoad::Loaded && callback)
+        if (outcome != UserLoad::Loaded)
+            return;
+        announceUserChange();
+        if (callback)
             callback();
     });
 }

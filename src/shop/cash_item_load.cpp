@@ -6,11 +6,9 @@
 #include "core/self_check_control.h"
 #include "core/stored_values.h"
 #include "core/text.h"
+#include "core/user_change.h"
 #include "main/header/header_menu_control.h"
-#include "mypage/profile/nick_name_control.h"
 #include "shop/rewarded_video.h"
-#include "widgets/banner.h"
-#include "widgets/bottom_menu.h"
 
 namespace velmora {
 namespace {
@@ -29,16 +27,6 @@ bool shouldOfferSignIn()
     return CommonUtility::GetReviewVresion() == "Y" && CommonUtility::GetFirebaseUserId().isEmpty();
 }
 
-/// Only the server knows what an item opens, so every list that may show it is fetched afresh.
-void markUnlockableListsStale()
-{
-    AppConst::SERVER_LAST_GETTIME_MY_ITEM = oneDayBack();
-    AppConst::SERVER_LAST_GETTIME_USERPROFILE_LIST = oneDayBack();
-    CommonUtility::SetSlideVoiceDateTimeAllClear();
-    CommonUtility::SetSlideMovieDateTimeAllClear();
-    CommonUtility::SetStageClearServerTimeAllClear();
-}
-
 } // namespace
 
 void cash_item_load::onCreate()
@@ -52,6 +40,7 @@ void cash_item_load::onCreate()
 void cash_item_load::onStart()
 {
     node().get<RewardedVideo>().onEarned([this] { UserSenddReward(); });
+    onUserChange(*this, [this] { SetHeadeYopjonUpdate(); });
 }
 
 void cash_item_load::onUpdate(double /*frameTime*/)
@@ -119,10 +108,7 @@ void cash_item_load::AlertFirebaseAuth(const ShopItem& item)
 
 void cash_item_load::onClick_btnBuy_GameItem(const ShopItem& item)
 {
-    offerPurchase(*this, item, [this] {
-        markUnlockableListsStale();
-        SetHeadeYopjonUpdate();
-    });
+    offerPurchase(*this, item);
 }
 
 void cash_item_load::OnClick_btnFreeCoin(Node& button)
@@ -162,22 +148,16 @@ void cash_item_load::UserSenddReward()
         if (!answer.ok())
             return showFailure("038");
         showInfo({tr("039"), tr("M008")}, "WindowFreeCoinPopUp");
-        SetHeadeYopjonUpdate();
+        AppConst::SERVER_LAST_GETTIME_YOPJON_LOG = oneDayBack();
+        reloadUser(*this);
     });
 }
 
 void cash_item_load::SetHeadeYopjonUpdate()
 {
-    reloadUser(*this, [this] {
-        showBalance();
-        redrawPersonalPage();
-        if (adsHidden())
-            hideBanner();
-        if (isScene("5_main")) {
-            mainHeader().SetUserInfo();
-            sceneNode("BottomMenu").get<bottom_menu_control>().SetUp();
-        }
-    });
+    showBalance();
+    if (isScene("5_main"))
+        mainHeader().SetUserInfo();
 }
 
 void cash_item_load::showBalance()

@@ -31,7 +31,7 @@ class cash_item_load : public Controller {
     void OpenRewardItemCallBack(const Answer& answer);
     void UserSenddReward();
 
-    /// Reloads the user, then redraws whatever shows coins or rights.
+    /// Shows the coins as they are now, here and in the main screen's header.
     void SetHeadeYopjonUpdate();
     void showBalance();
 

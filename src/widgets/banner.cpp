@@ -3,6 +3,7 @@
 #include "core/edition.h"
 #include "core/log.h"
 #include "core/stored_values.h"
+#include "core/user_change.h"
 #include "platform/services.h"
 
 namespace velmora {
@@ -41,6 +42,7 @@ void BannerViewControl::onStart()
     logDebug("Banner view created.");
     logDebug("Loading banner ad.");
     bannerView->load();
+    whenAdsAreHidden(*this, [this] { AdMobBannerHide(); });
 }
 
 void BannerViewControl::AdMobBannerShow()
@@ -70,6 +72,21 @@ void hideBanner()
 bool adsHidden()
 {
     return CommonUtility::GetAdmobHidden() == "Y";
+}
+
+void whenAdsAreHidden(Component& owner, std::function<void()> action)
+{
+    if (adsHidden())
+        return action();
+    onUserChange(owner, [action = std::move(action), done = std::make_shared<bool>()] {
+        if (adsHidden() && !std::exchange(*done, true))
+            action();
+    });
+}
+
+void takeBannerRoom(Component& owner, Node& list, qreal room)
+{
+    whenAdsAreHidden(owner, [&list, room] { list.setHeight(list.height() + room); });
 }
 
 } // namespace velmora

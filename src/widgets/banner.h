@@ -26,5 +26,9 @@ void hideBanner();
 
 /// The learner has the right to see no ads.
 bool adsHidden();
+/// Runs `action` once: now if the learner has that right, else when it is bought during the life of `owner`.
+void whenAdsAreHidden(Component& owner, std::function<void()> action);
+/// From then on, the scroll view `list` is taller by the `room` that the banner took.
+void takeBannerRoom(Component& owner, Node& list, qreal room);
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "core/app_const.h"
 #include "core/stored_values.h"
+#include "core/user_change.h"
 #include "widgets/banner.h"
 
 namespace velmora {
@@ -25,6 +26,7 @@ void bottom_menu_control::onCreate()
     EXPOSE(OnClick_btnMovie);
     EXPOSE(OnClick_btnMypage);
     EXPOSE(OnClick_Rangking);
+    onUserChange(*this, [this] { SetUp(); });
 }
 
 void bottom_menu_control::SetUp()

@@ -1,36 +1,53 @@
 #include "widgets/purchase.h"
 
+#include "core/app_const.h"
+#include "core/caches.h"
+#include "core/dates.h"
+#include "core/self_check_control.h"
 #include "core/server.h"
 #include "widgets/controller.h"
 
 namespace velmora {
 namespace {
 
-void BuyGameItem(Component& owner, const QString& item_seq, const std::function<void()>& bought)
+/// Only the server knows what an item opens, so every list that may show it is fetched afresh.
+void markListsStale()
+{
+    using namespace AppConst;
+    SERVER_LAST_GETTIME_MY_ITEM = SERVER_LAST_GETTIME_YOPJON_LOG = SERVER_LAST_GETTIME_USERPROFILE_LIST = oneDayBack();
+    CommonUtility::SetSlideVoiceDateTimeAllClear();
+    CommonUtility::SetSlideMovieDateTimeAllClear();
+    CommonUtility::SetStageClearServerTimeAllClear();
+}
+
+void BuyGameItemCallBack(Component& owner, const Answer& answer)
+{
+    const QString result = answer.arrived() ? answer.result() : QString();
+    if (result == "OK") {
+        showInfo({.title = tr("032"), .message = tr("M007"), .picture = false});
+        markListsStale();
+        reloadUser(owner);
+    } else if (result == "-2") {
+        showCoinShortage();
+    } else {
+        showFailure("032", result == "-1" ? "E013" : "E001");
+    }
+}
+
+void BuyGameItem(Component& owner, const QString& item_seq)
 {
     request(owner, "/user/buy/gameitem", Body().user().text("item_seq", item_seq).signedIn(),
-            [bought](const Answer& answer) {
-                const QString result = answer.arrived() ? answer.result() : QString();
-                if (result == "OK") {
-                    showInfo({.title = tr("032"), .message = tr("M007"), .picture = false});
-                    bought();
-                } else if (result == "-2") {
-                    showCoinShortage();
-                } else {
-                    showFailure("032", result == "-1" ? "E013" : "E001");
-                }
-            });
+            [&owner](const Answer& answer) { BuyGameItemCallBack(owner, answer); });
 }
 
 } // namespace
 
-void offerPurchase(Component& owner, const ShopItem& offer, std::function<void()> bought)
+void offerPurchase(Component& owner, const ShopItem& offer)
 {
     const QString price = "・" + tr("035") + " :  " + QString::number(offer.price) + tr("012");
     auto& popup = sceneNode("WindowBuyItemPopUp").get<WindowBuyitemPopup>();
     popup.SetDetailData({{"item_seq", offer.seq}, {"item_name", offer.name}, {"item_price", price}});
-    popup.Confirm(
-        owner.guard([&owner, seq = offer.seq, bought = std::move(bought)] { BuyGameItem(owner, seq, bought); }));
+    popup.Confirm(owner.guard([&owner, buy_gameitem_seq = offer.seq] { BuyGameItem(owner, buy_gameitem_seq); }));
     showPanel(popup.node());
 }
 

@@ -11,8 +11,8 @@ struct ShopItem {
     int price = 0;
 };
 
-/// Shows the offer in "WindowBuyItemPopUp". If the learner agrees, buys it and says how that went; `bought` runs
-/// after a success, unless `owner` is gone by then.
-void offerPurchase(Component& owner, const ShopItem& offer, std::function<void()> bought);
+/// Shows the offer in "WindowBuyItemPopUp". If the learner agrees, buys it and says how that went. After a success
+/// the user is reloaded, so the screens hear of it through `onUserChange`.
+void offerPurchase(Component& owner, const ShopItem& offer);
 
 } // namespace velmora

@@ -133,6 +133,32 @@ TEST_F(CharacterTest, RefusalsChangeNothing)
     EXPECT_TRUE(sceneNode("CharacterView4/btnBuyItem").isShown());
 }
 
+TEST_F(CharacterTest, APurchaseInTheShopShowsAtOnceOnThePanelAndThePageBehindIt)
+{
+    openPage();
+    const Node &list = sceneNode("MyPageMainView/ScrollView"), &tabBar = sceneNode("BottomMenu");
+    const qreal listHeight = list.height(), tabBarY = tabBar.posY();
+    openCharacters();
+    showPanel("WindowCoinPopUp");
+    run("wait 0.3");
+    const auto buy = [this](const QString& row) {
+        press(row + "/cash_amount");
+        press("WindowBuyItemPopUp/btnOK");
+        press("WindowConfirmPopUp/btnClose");
+    };
+
+    buy("GameItemChildObject#3");
+    EXPECT_TRUE(sceneNode("CharacterView4/btnSelect").isShown());
+    EXPECT_EQ(sceneNode("MyProfileBlock/CoinAmount").text(), "970");
+    EXPECT_EQ(tabBar.posY(), tabBarY);
+
+    buy("CoinItemAdmobObject");
+    buy("CoinItemPremium");
+    EXPECT_TRUE(sceneNode("CharacterView8/btnSelect").isShown());
+    EXPECT_EQ(tabBar.posY(), tabBarY - 125);
+    EXPECT_EQ(list.height(), listHeight + 100);
+}
+
 TEST_F(CharacterTest, TheChooserOfThreeSavesThePictureLastTouched)
 {
     signIn();

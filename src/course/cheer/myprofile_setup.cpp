@@ -3,10 +3,17 @@
 #include "core/app_const.h"
 #include "core/stored_values.h"
 #include "core/text.h"
+#include "core/user_change.h"
 #include "widgets/avatar.h"
 #include "widgets/controller.h"
 
 namespace velmora {
+
+void myprofile_setup::onStart()
+{
+    myprofile_setup_control();
+    onUserChange(*this, [this] { myprofile_setup_control(); });
+}
 
 void myprofile_setup::myprofile_setup_control()
 {

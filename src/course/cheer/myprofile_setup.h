@@ -8,13 +8,13 @@ namespace velmora {
 class myprofile_setup : public Component {
 public:
     /// Fills those two, "NickName", "CoinAmount" and "ContinueCount" from the stored user status.
-    /// Runs by itself when the block starts.
+    /// Runs by itself when the block starts and when the user changes.
     void myprofile_setup_control();
     /// Takes this as the number of completed stages, and fills "LevelStatus" and "CardAmount".
     void myprofile_stage_setup(int pCompleteStageCount);
 
 private:
-    void onStart() override { myprofile_setup_control(); }
+    void onStart() override;
     void write(const QString& name, const QString& text);
 };
 

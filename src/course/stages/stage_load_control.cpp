@@ -38,8 +38,7 @@ void stage_load_control::onStart()
         return;
     fitToScreen(node(),
                 {{.names = {"LevelTopInfo", "NewuserView"}, .up = 1}, {.names = {"ScrollView"}, .up = 1, .taller = 2}});
-    if (adsHidden())
-        node("ScrollView").setHeight(node("ScrollView").height() + bannerRoom);
+    takeBannerRoom(*this, node("ScrollView"), bannerRoom);
     if (cameFromMyCards())
         hidePanel(node());
 

@@ -2,7 +2,7 @@
 
 #include "core/server.h"
 #include "core/stored_values.h"
-#include "course/cheer/myprofile_setup.h"
+#include "core/user_change.h"
 #include "widgets/controller.h"
 
 namespace velmora {
@@ -16,7 +16,7 @@ void User_Register(Component& owner, const QString& character, const std::functi
         if (answer.result() != "OK")
             return;
         CommonUtility::SetUserProfile(character);
-        sceneNode("MyProfileBlock").get<myprofile_setup>().myprofile_setup_control();
+        announceUserChange();
         saved();
     });
 }

@@ -3,9 +3,8 @@
 #include "core/account.h"
 #include "core/app_const.h"
 #include "core/dates.h"
-#include "core/self_check_control.h"
 #include "core/stored_values.h"
-#include "course/cheer/myprofile_setup.h"
+#include "core/user_change.h"
 #include "mypage/characters/character_choice.h"
 #include "mypage/characters/profile_slide_effect.h"
 #include "widgets/banner.h"
@@ -26,6 +25,11 @@ void profile_slide_setup::onCreate()
     EXPOSE(OnClick_Back);
     for (int number = 1; Node * view : paging().views())
         onTap(view->child("btnSelect"), [this, character = QString::number(number++)] { onClick_Register(character); });
+    // A character may have been bought, here or in the shop that opens over this panel.
+    onUserChange(*this, [this] {
+        if (isPanelOpen(node()))
+            GetProfileUserItem();
+    });
 }
 
 profile_slide_effect& profile_slide_setup::paging() const
@@ -37,6 +41,11 @@ void profile_slide_setup::SetProfileImageList()
 {
     paging().profile_slide_effect_start = true;
     paging().rewind();
+    GetProfileUserItem();
+}
+
+void profile_slide_setup::GetProfileUserItem()
+{
     if (isOlderThan(AppConst::SERVER_LAST_GETTIME_USERPROFILE_LIST, AppConst::SERVER_IDLE_MMINITUES))
         GetDataServer();
     else
@@ -71,13 +80,7 @@ void profile_slide_setup::fillView(Node& view, const Row& item, bool owned)
     Node& buy = view.child("btnBuyItem");
     buy.setShown(!owned);
     buy.child("CoinImage").setText(QString::number(offer.price) + tr("012"));
-    buy.onRelease([this, offer](Node&) { offerPurchase(*this, offer, [this] { takePurchase(); }); });
-}
-
-void profile_slide_setup::takePurchase()
-{
-    AppConst::SERVER_LAST_GETTIME_USERPROFILE_LIST = oneDayBack();
-    reloadUser(*this, [this] { GetDataServer(); });
+    buy.onRelease([this, offer](Node&) { offerPurchase(*this, offer); });
 }
 
 void profile_slide_setup::onClick_Register(const QString& character)
@@ -96,8 +99,6 @@ void profile_slide_setup::close()
 {
     paging().profile_slide_effect_start = false;
     hidePanel(node());
-    // Coins may have been spent or earned since the page was drawn.
-    sceneNode("MyProfileBlock").get<myprofile_setup>().myprofile_setup_control();
 }
 
 } // namespace velmora

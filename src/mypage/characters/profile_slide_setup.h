@@ -18,10 +18,10 @@ private:
     void onCreate() override;
     profile_slide_effect& paging() const;
 
+    void GetProfileUserItem();
     void GetDataServer();
     void GetDataRetreive();
     void fillView(Node& view, const Row& item, bool owned);
-    void takePurchase();
     void onClick_Register(const QString& character);
     void OnClick_Back();
 };

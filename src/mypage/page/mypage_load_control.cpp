@@ -54,8 +54,7 @@ void mypage_load_control::onStart()
 {
     if (m_restarting)
         return;
-    if (Node& list = sceneNode("MyPageMainView/ScrollView"); adsHidden())
-        list.setHeight(list.height() + roomOfBanner);
+    takeBannerRoom(*this, sceneNode("MyPageMainView/ScrollView"), roomOfBanner);
 
     if (enteredForSettings()) {
         showLoading();

@@ -3,7 +3,7 @@
 #include "core/app_const.h"
 #include "core/server.h"
 #include "core/stored_values.h"
-#include "course/cheer/myprofile_setup.h"
+#include "core/user_change.h"
 #include "mypage/profile/user_profile_setup.h"
 #include "widgets/banner.h"
 
@@ -85,7 +85,7 @@ void nick_name_control::adopt(const Entries& saved)
     CommonUtility::SetUserIntro(saved.intro);
     AppConst::BADGE_TEXT = saved.badge;
 
-    redrawPersonalPage();
+    announceUserChange();
     if (Node* profile = findSceneNode("UserProfileView"))
         profile->get<user_profile_setup>().SetUserProfileIntrChange(saved.intro);
     after(pressDelay, [this] { hidePanel(node()); });
@@ -95,12 +95,6 @@ void nick_name_control::onClick_btnBack(Node& button)
 {
     showBanner();
     pressThen(button, [this] { hidePanel(node()); });
-}
-
-void redrawPersonalPage()
-{
-    if (Node* block = findSceneNode("MyProfileBlock"); block && isScene("4_mypage"))
-        block->get<myprofile_setup>().myprofile_setup_control();
 }
 
 } // namespace velmora

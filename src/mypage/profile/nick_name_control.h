@@ -25,7 +25,4 @@ class nick_name_control : public Controller {
     void OnEndEdit() { logDebug("OnEndEdit"); }
 };
 
-/// On the personal page, draws the profile block again from the stored values. Elsewhere it does nothing.
-void redrawPersonalPage();
-
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "mypage/ranking/rangking_view_control.h"
 
 #include "core/app_const.h"
+#include "core/user_change.h"
 #include "mypage/ranking/ranking_row.h"
 #include "widgets/banner.h"
 
@@ -33,6 +34,7 @@ void rangking_view_control::onStart()
     SetDragThreshold();
     showLoading();
     start(GetRangkingData_List_Start(&*std::ranges::find_if(rankingTabs(), &RankingTab::isVip)));
+    onUserChange(*this, [this] { showOwnRow(*m_selected); });
     logEvent("enter_rangking");
 }
 
@@ -78,10 +80,7 @@ void rangking_view_control::GetRangkingDataRetreive(const RankingTab& tab)
     if (&tab != m_selected)
         return;
 
-    Node& ownRow = node("MyRangkingItem");
-    ownRow.setShown(!tab.isVip());
-    if (!tab.isVip())
-        ownRow.get<my_rangking_view>().SetMyRangking(tab);
+    showOwnRow(tab);
     node("crown_back").setShown(tab.isVip());
 
     Node& list = node("RangkingParent");
@@ -95,6 +94,14 @@ void rangking_view_control::GetRangkingDataRetreive(const RankingTab& tab)
 
     placeList(tab);
     hideLoading();
+}
+
+void rangking_view_control::showOwnRow(const RankingTab& tab)
+{
+    Node& ownRow = node("MyRangkingItem");
+    ownRow.setShown(!tab.isVip());
+    if (!tab.isVip())
+        ownRow.get<my_rangking_view>().SetMyRangking(tab);
 }
 
 void rangking_view_control::placeList(const RankingTab& tab)

@@ -16,6 +16,7 @@ class rangking_view_control : public Controller {
     void GetRangkingDataServer(const RankingTab& tab);
     /// Draws the tab from its cache, unless the learner has moved on to another.
     void GetRangkingDataRetreive(const RankingTab& tab);
+    void showOwnRow(const RankingTab& tab);
     void placeList(const RankingTab& tab);
 
     void OnClick_Back(Node& button);

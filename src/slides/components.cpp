@@ -27,7 +27,10 @@ void registerSlidesComponents(engine::ComponentRegistry& registry)
     registry.add<slide_template9_play>("slide_template9_play");
     registry.add<slide_template10_play>("slide_template10_play");
 
-    registry.add<LetterPad>("LetterPad");
+    registry.add<slide_template4_character>("slide_template4_character");
+    registry.add<slide_template5_character>("slide_template5_character");
+    registry.add<slide_template6_character>("slide_template6_character");
+    registry.add<slide_template8_character>("slide_template8_character");
     registry.add<slide_template4_character_control>("slide_template4_character_control");
     registry.add<slide_template5_character_control>("slide_template5_character_control");
     registry.add<slide_template6_character_control>("slide_template6_character_control");
@@ -35,6 +38,7 @@ void registerSlidesComponents(engine::ComponentRegistry& registry)
 
     registry.add<RowSpeaker>("RowSpeaker");
     registry.add<slide_template7_voice>("slide_template7_voice");
+    registry.add<slide_template2_total>("slide_template2_total");
     registry.add<slide_template2_total_voice>("slide_template2_total_voice");
     registry.add<bookmark_data_load>("bookmark_data_load");
     registry.add<MyWordPage>("MyWordPage");

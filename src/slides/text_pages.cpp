@@ -36,7 +36,12 @@ void slide_template10_play::fill(const Row& record)
     fillTexts(record, 1);
     const QString link = record.text("pronounce2");
     node("btnBlogURL").setShown(!link.isEmpty());
-    onTap(node("btnBlogURL"), [link] { openUrl(link); });
+    node("btnBlogURL").onRelease([this, link](Node& button) { onClick_btnPlay(link, button); });
+}
+
+void slide_template10_play::onClick_btnPlay(const QString& link, Node& button)
+{
+    pressThen(button, [link] { openUrl(link); });
 }
 
 } // namespace velmora

@@ -24,6 +24,7 @@ class slide_template1_play : public TextPage {
 /// The same with a link to read on.
 class slide_template10_play : public TextPage {
     void fill(const Row& record) override;
+    void onClick_btnPlay(const QString& link, Node& button);
 };
 
 } // namespace velmora

@@ -1,19 +1,15 @@
 #include "slides/video_page.h"
 
 #include "core/edition.h"
-#include "core/pictures.h"
 #include "course/player/slide_load_control.h"
+#include "course/stages/course_lists.h"
 
 namespace velmora {
 
 void slide_template3_play::fill(const Row& record)
 {
     showDescription("SlideDesc1", record.text("slide_desc1"), wideLineSpacing);
-
-    if (const QString thumbnail = record.text("slide_image2"); !thumbnail.isEmpty()) {
-        const QSize size = node("SlideImage1").size().toSize();
-        start(CommonUtility::PhotoImageDownload(thumbnail, size.width(), size.height(), node("SlideImage1")));
-    }
+    showCoursePicture(*this, node("SlideImage1"), record.text("slide_image2"));
 
     if (const QString video = record.text("slide_text4"); video.isEmpty())
         node("btnYoutube").setColor(Theme::grey);

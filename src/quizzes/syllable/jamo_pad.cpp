@@ -1,7 +1,7 @@
 #include "quizzes/syllable/jamo_pad.h"
 
-#include "core/caches.h"
 #include "core/pictures.h"
+#include "slides/letters/pad_letters.h"
 
 #include <QDir>
 
@@ -21,13 +21,8 @@ int dividedRoundingUp(int count, int by)
 void quiz_template3_character::GetCharacterData_List(const QString& quiz_detail_seq)
 {
     const Body body = Body().user().text("quiz_detail_seq", quiz_detail_seq).signedIn();
-    requestInBackground(*this, "/quiz3/get/character", body, [this, key = "Q" + quiz_detail_seq](const Answer& answer) {
-        KeyedCache& cache = Server_Data_Collection::SlideDetailData_Server_Data_Cache;
-        if (!answer.rows().empty())
-            cache.SetDataCache(key, answer.rows());
-        if (!cache.IsNeedDataFromServer(key))
-            GetCharacterDataRetreive(cache.GetDataFromCache(key));
-    });
+    loadPadLetters(*this, "/quiz3/get/character", body, "Q" + quiz_detail_seq,
+                   [this](const Rows& letters) { GetCharacterDataRetreive(letters); });
 }
 
 void quiz_template3_character::GetCharacterDataRetreive(const Rows& letters)

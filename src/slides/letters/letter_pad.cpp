@@ -1,9 +1,9 @@
 #include "slides/letters/letter_pad.h"
 
-#include "core/caches.h"
 #include "core/pictures.h"
 #include "core/text.h"
 #include "slides/letters/letter_result.h"
+#include "slides/letters/pad_letters.h"
 
 namespace velmora {
 namespace {
@@ -17,13 +17,8 @@ constexpr qreal chosenOutline = 5;
 void LetterPad::GetCharacterData_List(const QString& slide_detail_seq)
 {
     const Body body = Body().user().text("slide_detail_seq", slide_detail_seq).signedIn();
-    requestInBackground(*this, "/slide/get/character", body, [this, slide_detail_seq](const Answer& answer) {
-        KeyedCache& cache = Server_Data_Collection::SlideDetailData_Server_Data_Cache;
-        if (!answer.rows().empty())
-            cache.SetDataCache(slide_detail_seq, answer.rows());
-        if (!cache.IsNeedDataFromServer(slide_detail_seq))
-            GetCharacterDataRetreive(cache.GetDataFromCache(slide_detail_seq));
-    });
+    loadPadLetters(*this, "/slide/get/character", body, slide_detail_seq,
+                   [this](const Rows& letters) { GetCharacterDataRetreive(letters); });
 }
 
 void LetterPad::GetCharacterDataRetreive(const Rows& letters)
@@ -69,6 +64,14 @@ void LetterPad::onClick_btnDesc(const QString& character_desc)
 {
     showInfo({.title = tr("WindowCharacterPopUp_WindowTitleText"), .message = character_desc, .picture = false},
              "WindowCharacterPopUp");
+}
+
+void slide_template4_character::onClick_btnCharacter(const Row& letter, Node& key)
+{
+    if (!std::exchange(IsVoiceComplete, false))
+        return;
+    LetterPad::onClick_btnCharacter(letter, key);
+    VoiceComplete();
 }
 
 } // namespace velmora

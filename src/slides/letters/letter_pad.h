@@ -10,11 +10,25 @@ public:
     /// Asks the server for the slide's letters and builds the keys when they come. A failure leaves the pad empty.
     void GetCharacterData_List(const QString& slide_detail_seq);
 
+protected:
+    virtual void onClick_btnCharacter(const Row& letter, Node& key);
+
 private:
     void GetCharacterDataRetreive(const Rows& letters);
     void addKey(const Row& letter, int number);
-    void onClick_btnCharacter(const Row& letter, Node& key);
     static void onClick_btnDesc(const QString& character_desc);
 };
+
+/// Takes no letter while its result block is being laid out for the last one. The sound may still be playing.
+class slide_template4_character : public LetterPad {
+    void onClick_btnCharacter(const Row& letter, Node& key) override;
+    void VoiceComplete() { IsVoiceComplete = true; }
+
+    bool IsVoiceComplete = true;
+};
+
+using slide_template5_character = LetterPad;
+using slide_template6_character = LetterPad;
+using slide_template8_character = LetterPad;
 
 } // namespace velmora

@@ -49,12 +49,12 @@ void LetterResult::SetCharacterControlResult(const Row& letter)
     button.setPos(result.posX(), result.posY() - soundButtonDrop);
     button.onRelease([this, voice_name](Node& tapped) {
         playPress(tapped);
-        say(voice_name);
+        onClick_btnVoice1(voice_name);
     });
-    say(voice_name);
+    onClick_btnVoice1(voice_name);
 }
 
-void LetterResult::say(const QString& voice_name)
+void LetterResult::onClick_btnVoice1(const QString& voice_name)
 {
     // The last letter's file may still be on its way, and must not be heard after this one.
     m_saying.stop();
@@ -71,9 +71,22 @@ Task LetterResult::CallTextSpeechService(QString voice_name)
 
 void slide_template4_character_control::arrangeFor(const Row& letter)
 {
-    const bool beside = letter.text("connect_position") == "1";
+    if (letter.text("connect_position") == "1")
+        SetHorizontalPosition();
+    else
+        SetVerticallPosition();
+}
+
+void slide_template4_character_control::SetHorizontalPosition()
+{
     for (const Place& place : vowelLayout)
-        node(place.name).setPos(beside ? place.beside : place.below);
+        node(place.name).setPos(place.beside);
+}
+
+void slide_template4_character_control::SetVerticallPosition()
+{
+    for (const Place& place : vowelLayout)
+        node(place.name).setPos(place.below);
 }
 
 QString slide_template5_character_control::compose(const QString& padLetter) const

@@ -22,7 +22,7 @@ protected:
 
 private:
     Task CallTextSpeechService(QString voice_name);
-    void say(const QString& voice_name);
+    void onClick_btnVoice1(const QString& voice_name);
 
     AudioSource AudioObject;
     Step m_pictureLoad, m_saying;
@@ -36,6 +36,8 @@ class slide_template6_character_control : public LetterResult {
 /// The same, and the block shows whether that vowel stands beside the consonant or below it.
 class slide_template4_character_control : public slide_template6_character_control {
     void arrangeFor(const Row& letter) override;
+    void SetHorizontalPosition();
+    void SetVerticallPosition();
 };
 
 /// The pad letter is the final consonant.

@@ -64,7 +64,7 @@ void bookmark_data_load::GeBookmarkDataServer(int level_seq)
     loadList(*this, "/myword/get/list", body, [this, level_seq](const Answer& answer) {
         if (level_seq != RequestLevelSeq)
             return; // overtaken by the choice of another level
-        m_words = answer.rows();
+        Server_Bookmark_Dictionay_Cache = answer.rows();
         GetMovieDataRetreive();
     });
 }
@@ -73,15 +73,14 @@ void bookmark_data_load::GetMovieDataRetreive()
 {
     node("Rows").destroyChildren();
     node("ScrollView").get<ScrollView>().scrollToTop();
-    for (size_t position = 0; position < m_words.size(); ++position)
-        addWord(position);
-    node("NodataFound2").setPosX(m_words.empty() ? 0 : Theme::parked);
+    for (size_t position = 0; position < Server_Bookmark_Dictionay_Cache.size(); ++position)
+        fillRow(instantiate("MyWordRow", node("Rows")), position);
+    node("NodataFound2").setPosX(hasWord(0) ? Theme::parked : 0);
 }
 
-void bookmark_data_load::addWord(size_t position)
+void bookmark_data_load::fillRow(Node& row, size_t position)
 {
-    const Row& word = m_words[position];
-    Node& row = instantiate("MyWordRow", node("Rows"));
+    const Row& word = Server_Bookmark_Dictionay_Cache[position];
     showSentence(row, {word.text("slide_hangul1"), word.text("slide_pronounce1"), word.text("slide_kana")},
                  centredMeaningLine);
     showResult(row.child("CompleteImageIcon"), word);
@@ -92,20 +91,38 @@ void bookmark_data_load::addWord(size_t position)
     row.child("btnDetail").onRelease([this, &row, position](Node&) { onClick_btnSlideDetail(row, position); });
 }
 
+void bookmark_data_load::setResult(const QString& slide_detail_seq, int result)
+{
+    const std::vector<Node*> rows = node("Rows").findAll("WordRow");
+    for (size_t position = 0; position < rows.size(); ++position) {
+        Row& word = Server_Bookmark_Dictionay_Cache.at(position);
+        if (word.text("slide_detail_seq") == slide_detail_seq) {
+            word.set("IsCompleteSlide", "1").set("IsVoiceSuccessSlide", result);
+            fillRow(*rows[position], position);
+        }
+    }
+}
+
 void bookmark_data_load::onClick_btnSlideDetail(Node& pressed, size_t position)
 {
     if (!hasWord(position))
         return;
-    const Body body = Body().user().text("slide_detail_seq", m_words[position].text("slide_detail_seq")).signedIn();
-    pressThen(pressed, [this, body, position] {
-        requestInBackground(*this, "/slide/get/info", body, [this, position](const Answer& answer) {
-            if (!answer.rows().empty())
-                SetSlideDetailView(answer.rows().back(), position);
-        });
+    const QString slide = Server_Bookmark_Dictionay_Cache[position].text("slide_detail_seq");
+    pressThen(pressed, [this, slide, position] { btnSlideDetail_Action(slide, position); });
+}
+
+void bookmark_data_load::btnSlideDetail_Action(const QString& slide_detail_seq, size_t position)
+{
+    const Body body = Body().user().text("slide_detail_seq", slide_detail_seq).signedIn();
+    requestInBackground(*this, "/slide/get/info", body, [this, position](const Answer& answer) {
+        if (answer.rows().empty())
+            return;
+        currrent_slide_order = position; // only now: after a failure the page still shows the word before
+        SetSlideDetailView(answer.rows().back());
     });
 }
 
-void bookmark_data_load::SetSlideDetailView(const Row& record, size_t position) const
+void bookmark_data_load::SetSlideDetailView(const Row& record) const
 {
     MainSound::MainSound_Pause();
     showPanel(wordPage);
@@ -113,7 +130,7 @@ void bookmark_data_load::SetSlideDetailView(const Row& record, size_t position) 
     page.level_seq = QString::number(RequestLevelSeq);
     page.stage_seq = record.text("stage_seq");
     page.step_seq = record.text("step_seq");
-    page.showWord(record, position);
+    page.SetDetailData(record);
 }
 
 void bookmark_data_load::OnClick_BookMark_Close()
@@ -136,14 +153,23 @@ void bookmark_data_load::leave()
     CommonUtility::SetEnterOrigin("");
 }
 
-void MyWordPage::showWord(const Row& record, size_t position)
+void MyWordPage::SetDetailData(const Row& record)
 {
+    const size_t position = wordList().currrent_slide_order;
     fillFrame("NO." + QString::number(position + 1), record.text("slide_title"));
     fill(record);
+    node("btnNextSlide").setShown(wordList().hasWord(position + 1));
+    node("btnNextSlide").onRelease(Click_Next_Slide);
+}
 
-    Node& next = node("btnNextSlide");
-    next.setShown(wordList().hasWord(position + 1));
-    next.onRelease([position](Node& button) { wordList().onClick_btnSlideDetail(button, position + 1); });
+void MyWordPage::Click_Next_Slide(Node& button)
+{
+    wordList().onClick_btnSlideDetail(button, wordList().currrent_slide_order + 1);
+}
+
+void MyWordPage::announce(int result)
+{
+    wordList().setResult(slide_detail_seq, result);
 }
 
 void MyWordPage::wordRemoved()
@@ -152,7 +178,7 @@ void MyWordPage::wordRemoved()
     bookmark_data_load::OnClick_BookMark_Close();
 }
 
-void MyWordPage::onClick_btnClose(Node& button)
+void MyWordPage::onClick_btnBackBookMark(Node& button)
 {
     pressThen(button, bookmark_data_load::OnClick_BookMark_Close);
 }

@@ -9,10 +9,15 @@ class bookmark_data_load : public Controller {
 public:
     /// Asks again for the words of the level that shows.
     void reload() { GeBookmarkDataServer(RequestLevelSeq); }
-    bool hasWord(size_t position) const { return position < m_words.size(); }
+    bool hasWord(size_t position) const { return position < Server_Bookmark_Dictionay_Cache.size(); }
     /// Opens the word at this position in the scene's voice-practice page.
     void onClick_btnSlideDetail(Node& pressed, size_t position);
     static void OnClick_BookMark_Close();
+    /// Brings a word's row up to date after a pass or a skip on that page.
+    void setResult(const QString& slide_detail_seq, int result);
+
+    /// The position of the word that was opened last.
+    size_t currrent_slide_order = 0;
 
 private:
     void onCreate() override;
@@ -23,25 +28,29 @@ private:
     void OnChanged_LevelDropdown();
     void GeBookmarkDataServer(int level_seq);
     void GetMovieDataRetreive();
-    void addWord(size_t position);
-    void SetSlideDetailView(const Row& record, size_t position) const;
+    void fillRow(Node& row, size_t position);
+    void btnSlideDetail_Action(const QString& slide_detail_seq, size_t position);
+    void SetSlideDetailView(const Row& record) const;
     void onClick_btnBack(Node& button);
     static void leave();
 
-    Rows m_words;
+    Rows Server_Bookmark_Dictionay_Cache;
     int RequestLevelSeq = 0;
 };
 
 /// The voice-practice page "SlideTemplate2View_Bookmark", which is filled again for each word that is opened.
 class MyWordPage : public slide_template2_play {
 public:
-    void showWord(const Row& record, size_t position);
+    void SetDetailData(const Row& record) override;
 
 private:
     void onStart() override { fitPage(); }
     WordLook savedLook() const override { return WordLook::Removable; }
     void wordRemoved() override;
-    void onClick_btnClose(Node& button) override;
+    void announce(int result) override;
+    void onClick_btnClose(Node& button) override { onClick_btnBackBookMark(button); }
+    void onClick_btnBackBookMark(Node& button);
+    static void Click_Next_Slide(Node& button);
 };
 
 } // namespace velmora

@@ -21,10 +21,14 @@ void slide_template7_play::fill(const Row& record)
 void slide_template7_voice::GetVoiceData_List(const QString& slide_detail_seq)
 {
     const Body body = Body().user().text("slide_detail_seq", slide_detail_seq).signedIn();
-    requestInBackground(*this, "/slide7/get/voice", body, [this](const Answer& answer) {
-        for (const Row& phrase : answer.rows())
-            addPhrase(phrase);
-    });
+    requestInBackground(*this, "/slide7/get/voice", body,
+                        [this](const Answer& answer) { GetVoiceDataRetreive(answer.rows()); });
+}
+
+void slide_template7_voice::GetVoiceDataRetreive(const Rows& phrases)
+{
+    for (const Row& phrase : phrases)
+        addPhrase(phrase);
 }
 
 void slide_template7_voice::addPhrase(const Row& phrase)

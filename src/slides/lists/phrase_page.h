@@ -16,6 +16,11 @@ public:
     void GetVoiceData_List(const QString& slide_detail_seq);
 
 private:
+    void onCreate() override { EXPOSE(OnClick_btnBack); }
+    /// For a template that shows the list outside a strip, with a back button of its own.
+    void OnClick_btnBack() { hidePanel(node()); }
+
+    void GetVoiceDataRetreive(const Rows& phrases);
     void addPhrase(const Row& phrase);
 };
 

@@ -4,6 +4,9 @@
 
 namespace velmora {
 
+/// Marks the summary page, and does nothing itself.
+class slide_template2_total : public Component {};
+
 /// The page after a step's voice practice: every sentence with its result and both voices.
 class slide_template2_total_voice : public LessonPage, public VoiceSummaryPage {
 public:

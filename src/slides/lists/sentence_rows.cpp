@@ -35,7 +35,7 @@ void showSentence(Node& row, const Sentence& sentence, MeaningLine meaningLine)
 void RowSpeaker::offer(Node& button, const QString& voice_name, const QString& speed)
 {
     button.setShown(!voice_name.isEmpty());
-    button.onRelease([this, voice_name, speed](Node& tapped) { play(tapped, voice_name, speed); });
+    button.onRelease([this, voice_name, speed](Node& tapped) { onClick_btnVoice1(tapped, voice_name, speed); });
 }
 
 void RowSpeaker::offerRecording(Node& button, const QString& slide_detail_seq)
@@ -45,15 +45,15 @@ void RowSpeaker::offerRecording(Node& button, const QString& slide_detail_seq)
     button.onRelease([this, path](Node& tapped) {
         // A failed attempt since the row was drawn has deleted the file; it must not be asked of the content host.
         if (QFile::exists(path))
-            play(tapped, path);
+            onClick_btnVoice1(tapped, path);
         else
             tapped.setShown(false);
     });
 }
 
-void RowSpeaker::play(Node& button, const QString& voice_name, const QString& speed)
+void RowSpeaker::onClick_btnVoice1(Node& button, const QString& voice_name, const QString& speed)
 {
-    if (m_playing.isRunning())
+    if (!IsVoicePlayCompleted())
         return;
     playPress(button);
     m_playing = start(CommonUtility::AudioSourceDownload(voice_name, m_audio, button, {}, speed));

@@ -33,7 +33,8 @@ public:
     void offerRecording(Node& button, const QString& slide_detail_seq);
 
 private:
-    void play(Node& button, const QString& voice_name, const QString& speed = "Normal");
+    void onClick_btnVoice1(Node& button, const QString& voice_name, const QString& speed = "Normal");
+    bool IsVoicePlayCompleted() const { return !m_playing.isRunning(); }
 
     AudioSource m_audio;
     Step m_playing;

@@ -1,9 +1,10 @@
 import QtQuick
 import Velmora
 
-// What the four letter pages share. A kind places the parts of the sum and names its result block.
+// What the four letter pages share. A kind places the parts of the sum and names its pad and its result block.
 LessonPage {
     id: page
+    property alias padComponents: pad.components
     property alias resultComponents: block.components
     property alias extraParts: extras.data
     property alias letter: letter
@@ -98,7 +99,6 @@ LessonPage {
         readonly property real keyWidth: Math.floor((width + gap) / columns - gap)
         readonly property real keyHeight: Math.min(290, (height + gap) / rows - gap)
         name: "UserTouchBlock"
-        components: ["LetterPad"]
         posY: -465; width: 984; height: 560
     }
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Velmora
 
 ListLesson {
-    components: ["slide_template2_total_voice", "RowSpeaker"]
+    components: ["slide_template2_total", "slide_template2_total_voice", "RowSpeaker"]
 
     VStack { name: "Rows"; width: 1000; spacing: 32 }
     HStack {

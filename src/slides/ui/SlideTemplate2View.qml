@@ -26,6 +26,11 @@ VoiceLesson {
         StepNumber { text: "1"; posX: -22 }
     }
 
+    // The places of a written verdict. A recording is judged by its loudness alone, so they never show.
+    Node { name: "MyVoiceText"; scale: 0 }
+    Node { name: "VoiceCheckLabel"; scale: 0 }
+    Node { name: "VoiceCheckResult"; scale: 0 }
+
     HelpBubble { name: "SlideTenplate2View_Help1"; target: help; textId: "Voice_HintHelp" }
     HelpBubble { name: "SlideTenplate2View_Help2"; target: page.listen; below: true; textId: "Voice_HintListen" }
     HelpBubble { name: "SlideTenplate2View_Help3"; target: page.record; textId: "Voice_HintRecord" }

@@ -3,6 +3,7 @@ import Velmora
 
 LetterLesson {
     components: ["slide_template5_play"]
+    padComponents: ["slide_template5_character"]
     resultComponents: ["slide_template5_character_control"]
     letter { posX: -310; posY: 90 }
     reading.posY: 180

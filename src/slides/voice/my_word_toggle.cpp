@@ -27,41 +27,48 @@ void slide_template2_play::showWordToggle(WordLook look)
     Node& button = node("btnWordAdd");
     button.setText(tr(removable ? "005" : saved ? "006" : "007"));
     button.setColor(removable ? removeRed : saved ? Theme::violet : Theme::slate);
-    button.onRelease([this, saved](Node& tapped) { askAboutWord(tapped, saved); });
+    button.onRelease(
+        [this, saved](Node& tapped) { saved ? onClick_btnWordDelete(tapped) : onClick_btnWordAdd(tapped); });
 }
 
-void slide_template2_play::askAboutWord(Node& button, bool saved)
+void slide_template2_play::askAboutWord(Node& button, const QString& questionId, WordCall onYes)
 {
     if (IsRecordSpeaking())
         return;
-    pressThen(button, [this, saved] {
-        askYesNo(*this, {tr(titleId), tr(saved ? "Q013" : "Q012")}, [this, saved, slide = slide_detail_seq] {
+    pressThen(button, [this, questionId, onYes] {
+        askYesNo(*this, {tr(titleId), tr(questionId)}, [this, onYes, slide = slide_detail_seq] {
             if (slide == slide_detail_seq)
-                saved ? MyWordDeleteCall() : MyWordAddCall();
+                (this->*onYes)();
         });
     });
 }
 
 void slide_template2_play::MyWordAddCall()
 {
+    changeWord("/myword/update/info", 0, "I", &slide_template2_play::MyWordAddCallBack);
+}
+
+void slide_template2_play::MyWordAddCallBack(bool accepted)
+{
+    HelpAll_Hidden();
+    if (!accepted)
+        return;
     // The answer does not give the new word's id; the server finds the word by its slide.
-    changeWord("/myword/update/info", 0, "I", [this](bool accepted) {
-        hideHelp();
-        if (!accepted)
-            return;
-        confirm("M009");
-        showWordToggle(WordLook::Saved);
-    });
+    confirm("M009");
+    showWordToggle(WordLook::Saved);
 }
 
 void slide_template2_play::MyWordDeleteCall()
 {
-    changeWord("/myword/delete/info", user_myword_seq, "D", [this](bool accepted) {
-        if (!accepted)
-            return;
-        confirm("M010");
-        wordRemoved();
-    });
+    changeWord("/myword/delete/info", user_myword_seq, "D", &slide_template2_play::MyWordDeleteCallBack);
+}
+
+void slide_template2_play::MyWordDeleteCallBack(bool accepted)
+{
+    if (!accepted)
+        return;
+    confirm("M010");
+    wordRemoved();
 }
 
 void slide_template2_play::wordRemoved()
@@ -70,21 +77,20 @@ void slide_template2_play::wordRemoved()
     showWordToggle(WordLook::NotSaved);
 }
 
-void slide_template2_play::changeWord(const QString& path, int wordId, const QString& operation,
-                                      std::function<void(bool)> done)
+void slide_template2_play::changeWord(const QString& path, int wordId, const QString& operation, WordCallBack done)
 {
     const Body body = Body()
                           .text("user_myword_seq", QString::number(wordId))
                           .user()
                           .text("slide_detail_seq", slide_detail_seq)
                           .text("user_myword_oper", operation);
-    request(*this, path, body, [step = step_seq, done = std::move(done)](const Answer& answer) {
+    request(*this, path, body, [this, step = step_seq, done](const Answer& answer) {
         const bool accepted = isAccepted(answer);
         if (accepted) // the step's cached slides still show the toggle as it was
             Server_Data_Collection::Slide_Server_Data_Cache.markStale(step);
         else
             showFailure(titleId);
-        done(accepted);
+        (this->*done)(accepted);
     });
 }
 

@@ -3,11 +3,6 @@
 #include "core/stored_values.h"
 
 namespace velmora {
-namespace {
-
-enum Help { Listen = 1, Record, HearYourself };
-
-} // namespace
 
 slide_template9_play::slide_template9_play()
     : VoicePage({.number = recordYourselfKind,
@@ -15,7 +10,7 @@ slide_template9_play::slide_template9_play()
                  .timeOutLeftAligned = true,
                  .completionPath = "/slide9/complete/info",
                  .tutorialSlide = "53",
-                 .helpPanels = HearYourself,
+                 .helpPanels = 3,
                  .pictureY = -230,
                  .pictureYBelowText = -350})
 {
@@ -25,13 +20,13 @@ void slide_template9_play::teacherStarted()
 {
     if (!isTutorial() || CommonUtility::GetSlideType9Help1() == "Y")
         return;
-    showHelp(Record);
+    Help2_View();
     CommonUtility::SetSlideType9Help1();
 }
 
 void slide_template9_play::passed()
 {
-    showHelp(HearYourself);
+    Help3_View();
     SetBlockEnd();
 }
 

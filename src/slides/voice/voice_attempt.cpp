@@ -39,17 +39,26 @@ void VoicePage::RecordStartMyVoice(Node& button)
     button.toFront(); // above the blocker, for the tap that stops
     button.onRelease({});
     QFile::remove(MySoundFilePath());
-    m_counter = start(RecordingCount_Start());
+    m_attempt = start(Microphone_Start());
+}
+
+Task VoicePage::Microphone_Start()
+{
+    co_await seconds(pressDelay);
+    m_microphoneStart = start(m_recorder.StartMicRoutine());
+    SetRecordingStart();
+}
+
+void VoicePage::SetRecordingStart()
+{
+    Node& button = node("btnRecordStart");
+    showRecording(button, true);
+    button.onRelease([this](Node& tapped) { SaveWavFile(tapped); });
+    m_attempt = start(RecordingCount_Start());
 }
 
 Task VoicePage::RecordingCount_Start()
 {
-    co_await seconds(pressDelay);
-    Node& button = node("btnRecordStart");
-    showRecording(button, true);
-    button.onRelease([this](Node& tapped) { SaveWavFile(tapped); });
-    m_microphoneStart = start(m_recorder.StartMicRoutine());
-
     for (int Recording_Count = 0; Recording_Count < m_kind.limitSeconds; ++Recording_Count) {
         node("StatusText").setText(tr("044") + QString(": 00:%1").arg(Recording_Count, 2, 10, QChar('0')));
         co_await seconds(1);
@@ -61,10 +70,10 @@ void VoicePage::SaveWavFile(Node& button)
 {
     button.onRelease({});
     playPress(button);
-    m_counter.stop();
+    m_attempt.stop();
     m_microphoneStart.stop();
     if (m_recorder.isCapturing())
-        m_counter = start(Microphone_End());
+        m_attempt = start(Microphone_End());
     else
         failAttempt(tooQuiet);
 }
@@ -73,7 +82,11 @@ Task VoicePage::Microphone_End()
 {
     showPanel(waitingView);
     co_await seconds(trailingSeconds);
-    const platform::Clip clip = m_recorder.finish();
+    UserVoiceCheckCallBack(m_recorder.finish());
+}
+
+void VoicePage::UserVoiceCheckCallBack(const platform::Clip& clip)
+{
     if (isLoudEnough(clip) && platform::saveWav(clip, MySoundFilePath()))
         VocieTestResult();
     else
@@ -82,9 +95,9 @@ Task VoicePage::Microphone_End()
 
 void VoicePage::endAttempt()
 {
-    if (m_counter.isRunning())
+    if (m_attempt.isRunning())
         hidePanel(waitingView);
-    m_counter.stop();
+    m_attempt.stop();
     m_microphoneStart.stop();
     m_recorder.discard();
     SetRecordingReady();
@@ -102,6 +115,7 @@ void VoicePage::VocieTestResult()
 {
     endAttempt();
     SetBlockStart(); // now over the record button too
+    IsVoiceSuccess = true;
     SetCompleteSlide();
     node("CompleteImage").setShown(true);
     m_completionSound.playQuizSound("Sound/voice_complete");

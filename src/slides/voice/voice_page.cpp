@@ -20,12 +20,12 @@ void VoicePage::fill(const Row& record)
     m_sound.stop();
     endAttempt();
     SetBlockEnd();
-    hideHelp();
+    HelpAll_Hidden();
 
     slide_detail_seq = record.text("slide_detail_seq");
     voice_name1 = record.text("voice_name1");
     const int result = record.number("IsVoiceSuccessSlide");
-    m_passedBefore = result == passedResult;
+    IsVoiceSuccessOriginal = result == passedResult;
     showMark(!record.flag("IsCompleteSlide") ? Mark::None : result == skippedResult ? Mark::Skipped : Mark::Passed);
 
     node("slide_pronounce1").setText(record.text("pronounce1"));
@@ -45,7 +45,7 @@ void VoicePage::fill(const Row& record)
 
     for (Node* number : node().findAll("NumberText"))
         number->setShown(isTutorial());
-    showHelp(1);
+    Help1_View();
 }
 
 void VoicePage::offerTeacher(Node& button, const QString& speed)
@@ -61,7 +61,7 @@ void VoicePage::onClick_btnVoice1(Node& button, const QString& speed)
     SetBlockStart();
     playPress(button);
     m_sound = start(CommonUtility::AudioSourceDownload(
-        voice_name1, AudioObject, button, [this] { SetBlockEnd(); }, speed));
+        voice_name1, AudioObject, button, [this] { Audio_Listen_Complete(); }, speed));
     teacherStarted();
 }
 
@@ -71,12 +71,16 @@ void VoicePage::onClick_btnMyVoiceSpeak()
         return;
     SetBlockStart();
     playPress(node("btnHear"));
-    m_sound = start(CommonUtility::MyVoiceDownloadSpeack(MySoundFilePath(), AudioObject, node("btnHear"), [this] {
-        ownVoiceEnded();
-        refreshHearButton(); // a recording too short to play has been deleted
-        SetBlockEnd();
-    }));
+    m_sound = start(CommonUtility::MyVoiceDownloadSpeack(MySoundFilePath(), AudioObject, node("btnHear"),
+                                                         [this] { MyVoice_Listen_Complete(); }));
     ownVoiceStarted();
+}
+
+void VoicePage::MyVoice_Listen_Complete()
+{
+    ownVoiceEnded();
+    refreshHearButton(); // a recording too short to play has been deleted
+    SetBlockEnd();
 }
 
 void VoicePage::refreshHearButton()

@@ -34,6 +34,7 @@ protected:
     virtual void ownVoiceEnded() {}
     /// The page is still blocked.
     virtual void passed() = 0;
+    virtual void skipAsked() {}
     virtual void skipAccepted() {}
 
     void offerTeacher(Node& button, const QString& speed);
@@ -47,22 +48,34 @@ protected:
     void SetBlockEnd();
 
     bool isTutorial() const { return slide_detail_seq == m_kind.tutorialSlide; }
-    /// On the tutorial slide, shows this help panel alone.
-    void showHelp(int panel);
-    void hideHelp() { showHelp(0); }
+    /// On the tutorial slide, each shows its help panel alone; on any other they do nothing.
+    void Help1_View() { showHelp(1); }
+    void Help2_View() { showHelp(2); }
+    void Help3_View() { showHelp(3); }
+    void Help4_View() { showHelp(4); }
+    void Help5_View() { showHelp(5); }
+    void HelpAll_Hidden() { showHelp(0); }
 
     QString slide_detail_seq;
+    /// False once the learner has taken a pass back by skipping.
+    bool IsVoiceSuccess = true;
 
 private:
     QString MySoundFilePath() const { return recordingPath(m_kind.number, slide_detail_seq); }
     void refreshHearButton();
     void setBlocked(bool blocked);
+    void showHelp(int panel);
+    void Audio_Listen_Complete() { SetBlockEnd(); }
+    void MyVoice_Listen_Complete();
 
     void SetRecordingReady();
     void RecordStartMyVoice(Node& button);
+    Task Microphone_Start();
+    void SetRecordingStart();
     Task RecordingCount_Start();
     void SaveWavFile(Node& button);
     Task Microphone_End();
+    void UserVoiceCheckCallBack(const platform::Clip& clip);
     void endAttempt();
     void failAttempt(const QString& messageId, bool leftAligned = true);
     void VocieTestResult();
@@ -72,15 +85,18 @@ private:
     Body reportBody() const;
     void SetCompleteSlide();
     void SetVoiceSkipSlide();
+    /// In the word list the page may show another slide by the time an answer comes, so each is told its own.
+    void CompleteSlideCallBack(const Answer& answer, const QString& slide, const PagePlace& place);
+    void VoiceSkipSlideCallBack(const Answer& answer, const QString& slide, const PagePlace& place);
 
     const VoiceKind m_kind;
     QString voice_name1;
     AudioSource AudioObject, m_completionSound;
     Recorder m_recorder;
-    Step m_sound, m_counter, m_microphoneStart;
+    Step m_sound, m_attempt, m_microphoneStart;
     bool m_blocked = false;
     /// The server knew of a pass when it sent the record.
-    bool m_passedBefore = false;
+    bool IsVoiceSuccessOriginal = false;
     bool m_skipPending = false;
 };
 

@@ -27,12 +27,6 @@ SentenceLayout layoutFor(qsizetype length, bool withReading)
     return {{800, 260}, 170, hangulY, withReading ? -170.0 : -120.0};
 }
 
-void refreshSummary(const QString& slide_detail_seq, const QString& result)
-{
-    if (slide_load_control* player = stepPlayer())
-        player->SlideTYpe2TotalRefresh(slide_detail_seq, result);
-}
-
 } // namespace
 
 slide_template2_play::slide_template2_play()
@@ -41,7 +35,7 @@ slide_template2_play::slide_template2_play()
                  .timeOutLeftAligned = false,
                  .completionPath = "/slide2/complete/success",
                  .tutorialSlide = "83",
-                 .helpPanels = SaveWord,
+                 .helpPanels = 5,
                  .pictureY = highPictureY,
                  .pictureYBelowText = -310})
 {
@@ -57,12 +51,15 @@ void slide_template2_play::fill(const Row& record)
     user_myword_seq = record.text("user_myword_seq").toInt();
     showWordToggle(user_myword_seq > 0 ? savedLook() : WordLook::NotSaved);
 
-    onTap(node("btnHelp"), [this] {
-        showPanel(helpWindow);
-        showHelp(Listen);
-    });
+    onTap(node("btnHelp"), [this] { OnClick_Help(); });
     if (isTutorial())
         showPanel(helpWindow);
+}
+
+void slide_template2_play::OnClick_Help()
+{
+    showPanel(helpWindow);
+    Help2_View();
 }
 
 void slide_template2_play::layOutSentence()
@@ -84,8 +81,8 @@ void slide_template2_play::passed()
 {
     if (Node& picture = node("SlideImage1"); picture.posY() >= highPictureY)
         picture.setPosY(pictureYAfterPass);
-    showHelp(HearYourself);
-    refreshSummary(slide_detail_seq, "1");
+    Help4_View();
+    announce(passedResult);
     m_replay = start(PlayTeacherVoiceandMyRecords());
 }
 
@@ -102,9 +99,10 @@ Task slide_template2_play::PlayTeacherVoiceandMyRecords()
     SetBlockEnd(); // the learner may move on while hearing their own voice
 }
 
-void slide_template2_play::skipAccepted()
+void slide_template2_play::announce(int result)
 {
-    refreshSummary(slide_detail_seq, "3");
+    if (slide_load_control* player = stepPlayer())
+        player->SlideTYpe2TotalRefresh(slide_detail_seq, QString::number(result));
 }
 
 void slide_template2_play::onClick_btnClose(Node& button)

@@ -5,6 +5,8 @@
 namespace velmora {
 
 /// Voice practice: two speeds, a replay of both voices after a pass, and the my-word toggle.
+///
+/// Its tutorial panels point at: 1 help, 2 listen, 3 record, 4 hear yourself, 5 save the word.
 class slide_template2_play : public VoicePage {
 public:
     slide_template2_play();
@@ -16,24 +18,32 @@ protected:
     void showWordToggle(WordLook look);
     virtual WordLook savedLook() const { return WordLook::Saved; }
     virtual void wordRemoved();
+    /// Tells the list that shows this slide of a pass or a skip: `passedResult` or `skippedResult`.
+    virtual void announce(int result);
 
 private:
-    enum Help { OpenHelp = 1, Listen, Record, HearYourself, SaveWord };
-
-    void teacherStarted() override { showHelp(Record); }
-    void ownVoiceStarted() override { showHelp(SaveWord); }
+    void teacherStarted() override { Help3_View(); }
+    void ownVoiceStarted() override { Help5_View(); }
     void passed() override;
-    void skipAccepted() override;
+    void skipAsked() override { IsVoiceSuccess = false; }
+    void skipAccepted() override { announce(skippedResult); }
     void onClick_btnClose(Node& button) override;
 
     void layOutSentence();
+    void OnClick_Help();
     Task PlayTeacherVoiceandMyRecords();
 
     // In my_word_toggle.cpp.
-    void askAboutWord(Node& button, bool saved);
+    using WordCall = void (slide_template2_play::*)();
+    using WordCallBack = void (slide_template2_play::*)(bool accepted);
+    void onClick_btnWordAdd(Node& button) { askAboutWord(button, "Q012", &slide_template2_play::MyWordAddCall); }
+    void onClick_btnWordDelete(Node& button) { askAboutWord(button, "Q013", &slide_template2_play::MyWordDeleteCall); }
+    void askAboutWord(Node& button, const QString& questionId, WordCall onYes);
     void MyWordAddCall();
+    void MyWordAddCallBack(bool accepted);
     void MyWordDeleteCall();
-    void changeWord(const QString& path, int wordId, const QString& operation, std::function<void(bool)> done);
+    void MyWordDeleteCallBack(bool accepted);
+    void changeWord(const QString& path, int wordId, const QString& operation, WordCallBack done);
 
     int user_myword_seq = 0;
     Step m_replay;

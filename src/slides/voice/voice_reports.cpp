@@ -24,42 +24,53 @@ Body VoicePage::reportBody() const
         .text("stage_seq", stage_seq);
 }
 
-// In the word list the page may show another slide by the time an answer comes, so both reports keep their own ids.
-
 void VoicePage::SetCompleteSlide()
 {
-    if (m_passedBefore || IsOperation(completedSlides, slide_detail_seq))
+    if (IsVoiceSuccessOriginal || IsOperation(completedSlides, slide_detail_seq))
         return;
-    const auto accepted = [this, slide = slide_detail_seq, place = PagePlace(*this)](const Answer& answer) {
+    requestInBackground(*this, m_kind.completionPath, reportBody(),
+                        [this, slide = slide_detail_seq, place = PagePlace(*this)](const Answer& answer) {
+                            CompleteSlideCallBack(answer, slide, place);
+                        });
+}
+
+void VoicePage::CompleteSlideCallBack(const Answer& answer, const QString& slide, const PagePlace& place)
+{
+    const bool stillShown = slide == slide_detail_seq;
+    if (stillShown)
+        showMark(Mark::Passed);
+    if (IsVoiceSuccess || !stillShown)
         OperationAdd(completedSlides, slide);
-        CommonUtility::SetQuizSlideClearServerTimeClear(place.stage_seq, place.step_seq);
-        if (answer.data().flag("step_complete"))
-            CommonUtility::SetStepClearServerTimeClear(place.level_seq, place.stage_seq, place.step_seq);
-        if (slide == slide_detail_seq)
-            showMark(Mark::Passed);
-    };
-    requestInBackground(*this, m_kind.completionPath, reportBody(), accepted);
+    CommonUtility::SetQuizSlideClearServerTimeClear(place.stage_seq, place.step_seq);
+    if (answer.data().flag("step_complete"))
+        CommonUtility::SetStepClearServerTimeClear(place.level_seq, place.stage_seq, place.step_seq);
 }
 
 void VoicePage::SetVoiceSkipSlide()
 {
+    skipAsked();
     if (m_skipPending || IsOperation(completedSlides, slide_detail_seq))
         return;
     m_skipPending = true;
-    const auto answered = [this, slide = slide_detail_seq, place = PagePlace(*this)](const Answer& answer) {
-        m_skipPending = false;
-        if (!answer.ok())
-            return;
-        CommonUtility::SetQuizSlideClearServerTimeClear(place.stage_seq, place.step_seq);
-        if (slide != slide_detail_seq)
-            return;
-        showMark(Mark::Skipped);
-        skipAccepted();
-        // Not from under a recording or a sound that was started while the answer was on its way.
-        if (host() && !m_blocked)
-            host()->Next_Slide_Move();
-    };
-    request(*this, "/slide2/complete/skip", reportBody(), answered);
+    request(*this, "/slide2/complete/skip", reportBody(),
+            [this, slide = slide_detail_seq, place = PagePlace(*this)](const Answer& answer) {
+                VoiceSkipSlideCallBack(answer, slide, place);
+            });
+}
+
+void VoicePage::VoiceSkipSlideCallBack(const Answer& answer, const QString& slide, const PagePlace& place)
+{
+    m_skipPending = false;
+    if (!answer.ok())
+        return;
+    CommonUtility::SetQuizSlideClearServerTimeClear(place.stage_seq, place.step_seq);
+    if (slide != slide_detail_seq)
+        return;
+    showMark(Mark::Skipped);
+    skipAccepted();
+    // Not from under a recording or a sound that was started while the answer was on its way.
+    if (host() && !m_blocked)
+        host()->Next_Slide_Move();
 }
 
 } // namespace velmora

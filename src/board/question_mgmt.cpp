@@ -3,7 +3,6 @@
 #include "board/question_write.h"
 #include "core/app_const.h"
 #include "core/text.h"
-#include "engine/input.h"
 
 namespace velmora {
 namespace {
@@ -67,16 +66,6 @@ QuestionMgmt::QuestionMgmt()
                   .analyticsEvent = "enter_question",
                   .panels = {"NickNameEditView", "QuestionDetailView", "WindowQuestioneHelp", "UserProfileView"}})
 {
-}
-
-void QuestionMgmt::Lock()
-{
-    engine::input().setEnabled(false);
-}
-
-void QuestionMgmt::Unlock()
-{
-    engine::input().setEnabled(true);
 }
 
 void QuestionMgmt::onCreate()

@@ -11,10 +11,6 @@ class QuestionMgmt : public ListScreen {
 public:
     QuestionMgmt();
 
-    /// Switch all touch input off and on.
-    static void Lock();
-    static void Unlock();
-
 private:
     void onCreate() override;
     void fillRow(Node& row, const Row& question) override;

@@ -55,7 +55,7 @@ Notice QuestionWrite::saveQuestion() const
         return {tr("010"), tr("Q001")};
     if (asksForFree())
         return {tr("010"), tr("Q015")};
-    const QString price = tr("011") + u'\uFF1A' + QString::number(AppConst::QUESTION_COIN) + ' ' + tr("012").trimmed();
+    const QString price = tr("011") + u'\uFF1A' + withUnit(QString::number(AppConst::QUESTION_COIN), "012");
     return {tr("013"), tr("Q002") + "\n (" + price + ')'};
 }
 

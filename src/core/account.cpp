@@ -36,9 +36,12 @@ void clearHandOverValues()
     SetSettingInfoEnter("");
 }
 
-void takeProfile(const Row& user)
+void takeProfile(const UserStatusRecord& user)
 {
-    SetUserTotalCoin(decimal(user, "total_amount"));
+    const QString balance = decimal(user, "total_amount");
+    if (balance != GetUserTotalCoin())
+        SERVER_LAST_GETTIME_YOPJON_LOG = oneDayBack(); // the cached history would no longer add up to it
+    SetUserTotalCoin(balance);
     SetUserPayCoin(decimal(user, "pay_amount"));
     SetUserFreeCoin(decimal(user, "free_amount"));
     SetUserLevel(decimal(user, "user_level"));
@@ -57,7 +60,7 @@ void takeProfile(const Row& user)
         USER_CREATE_DATE = created;
 }
 
-void takeRanks(const Row& user)
+void takeRanks(const UserStatusRecord& user)
 {
     MyRangking1 = decimal(user, "UserStageCompleteRanking");
     MyRangking2 = decimal(user, "UserContinueRanking");
@@ -75,12 +78,12 @@ void takeRanks(const Row& user)
 
 bool hasEarnedFreeQuestions()
 {
-    const int bestRank = std::min({MyRangking5.toInt(), MyRangking6.toInt(), MyRangking7.toInt()});
+    const int bestRank = Min({MyRangking5.toInt(), MyRangking6.toInt(), MyRangking7.toInt()});
     return STAGE_COMPLETE_COUNT.toInt() >= TOTAL_STATGE_COUNT || bestRank <= lastFreeQuestionRank;
 }
 
 /// A subscription includes the badge, the freedom from ads and free questions.
-void takeRights(const Row& user)
+void takeRights(const UserStatusRecord& user)
 {
     const bool subscribed = user.text("subscription_yn") == "Y";
     SetSubscription(user.text("subscription_yn"));
@@ -119,7 +122,7 @@ void loadUser(engine::Component& owner, std::function<void(UserLoad)> done)
             [done = std::move(done)](const Answer& answer) { done(takeUser(answer)); });
 }
 
-void CommonUtility::SetAppStatusInfo(const Row& AppInfoJson)
+void CommonUtility::SetAppStatusInfo(const AppStatusRecord& AppInfoJson)
 {
     TOTAL_STATGE_COUNT = AppInfoJson.number("total_stage_count");
     TOTAL_SPEAK_COUNT = AppInfoJson.number("speak_total_count");
@@ -137,7 +140,7 @@ void CommonUtility::SetAppStatusInfo(const Row& AppInfoJson)
     NEWS_SEQ = decimal(AppInfoJson, "news_seq");
 }
 
-void CommonUtility::SetUserStatusInfo(const Row& UserInfoJson)
+void CommonUtility::SetUserStatusInfo(const UserStatusRecord& UserInfoJson)
 {
     clearHandOverValues();
     takeProfile(UserInfoJson);

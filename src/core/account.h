@@ -28,6 +28,10 @@ private:
     T m_value{};
 };
 
+/// The first rows of "/app/get/info" and "/user/auth/info".
+using AppStatusRecord = Row;
+using UserStatusRecord = Row;
+
 /// What an answer of "/user/auth/info" says about the stored user.
 enum class UserLoad {
     Loaded,  ///< token and user status have been taken in
@@ -41,9 +45,9 @@ void loadUser(engine::Component& owner, std::function<void(UserLoad)> done);
 namespace CommonUtility {
 
 /// Copies the application information into AppConst.
-void SetAppStatusInfo(const Row& AppInfoJson);
+void SetAppStatusInfo(const AppStatusRecord& AppInfoJson);
 /// Copies the user status into the stored values and AppConst, and derives the account's rights from it.
-void SetUserStatusInfo(const Row& UserInfoJson);
+void SetUserStatusInfo(const UserStatusRecord& UserInfoJson);
 
 /// Resets what every start loads anew. The user number, the device key and the rights stay.
 void UserClientDataClear();

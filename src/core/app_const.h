@@ -3,7 +3,7 @@
 #include "core/edition.h"
 
 #include <QDateTime>
-#include <QString>
+#include <QStringList>
 
 /// Values shared by all screens for the life of the process. Nothing here is written to storage.
 /// What depends on the edition is in core/edition.h.
@@ -34,6 +34,7 @@ inline QString WEB_ACCESS_TOKEN;                             ///< never logged
 inline double SERVER_STUDY_TIME = SERVER_STUDY_TIME_SECONDS; ///< seconds to the next study-point report
 inline QString MAIN_ACCESS_YN = "N";                         ///< "Y" once the road was drawn after a start-up
 inline QString NEWS_OPEN_YN;                                 ///< "Y" once the start-up news was shown
+inline QStringList DONT_DESTROY;                             ///< the nodes that survive scene changes
 inline QString NEW_DAILY_OPEN_COUNT;
 inline QString NEW_MOVIE_OPEN_COUNT;
 inline QString NEW_LISTEN_OPEN_COUNT;

@@ -62,3 +62,28 @@ void unload()
 }
 
 } // namespace velmora::LanguageText
+
+namespace velmora {
+
+namespace {
+
+QString unitFor(const QString& amount, const QString& unitId)
+{
+    const QString singular = LanguageText::GetDisplayText(unitId + "_One");
+    const bool isOne = amount == "1" || amount == "-1";
+    return isOne && !singular.isEmpty() ? singular : LanguageText::GetDisplayText(unitId);
+}
+
+} // namespace
+
+QString withUnitAttached(const QString& amount, const QString& unitId)
+{
+    return amount + unitFor(amount, unitId);
+}
+
+QString withUnit(const QString& amount, const QString& unitId)
+{
+    return amount + ' ' + unitFor(amount, unitId).trimmed();
+}
+
+} // namespace velmora

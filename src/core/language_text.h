@@ -17,3 +17,13 @@ bool IsSetup();
 void unload();
 
 } // namespace velmora::LanguageText
+
+namespace velmora {
+
+/// An amount followed directly by the display text of its unit, which brings a blank in the languages that need one:
+/// "12 days", "12日". An amount of one takes the text `unitId` + "_One" where the language file has it: "1 day".
+QString withUnitAttached(const QString& amount, const QString& unitId);
+/// The same with exactly one blank between the two, in every language.
+QString withUnit(const QString& amount, const QString& unitId);
+
+} // namespace velmora

@@ -3,6 +3,7 @@
 #include "core/app_const.h"
 #include "core/cache_folder.h"
 #include "core/prelude.h"
+#include "core/text.h"
 
 #include <QDir>
 
@@ -76,7 +77,7 @@ Task PhotoImageDownload(QString name, int width, int height, NodeRef OutputImage
 void SetUserProfileMdal(Node& UserMedal, int Rangking1, int Rangking2, int Rangking3, int CompleteStage)
 {
     // Rank 0 means "not ranked", and there is no medal of that number.
-    const QString medal = medalPicture(std::min({Rangking1, Rangking2, Rangking3}), CompleteStage);
+    const QString medal = medalPicture(Min({Rangking1, Rangking2, Rangking3}), CompleteStage);
     if (Picture::exists(medal))
         UserMedal.setPicture(medal);
     else

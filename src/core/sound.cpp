@@ -1,9 +1,10 @@
 #include "core/sound.h"
 
+#include "core/app_const.h"
 #include "core/stored_values.h"
+#include "engine/engine.h"
 #include "platform/services.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 namespace velmora {
@@ -12,32 +13,10 @@ namespace {
 
 constexpr float musicVolume = 0.5F;
 
-/// The music's player, and the output that has to outlive it.
-struct Music {
-    std::shared_ptr<platform::Audio> output;
-    std::unique_ptr<platform::AudioPlayer> soundClip;
-};
-
-std::unique_ptr<Music> music;
-
 QString clipPath(const QString& name)
 {
     const QString wav = ":/" + name + ".wav";
     return QFile::exists(wav) ? wav : ":/" + name + ".mp3";
-}
-
-platform::AudioPlayer& musicPlayer()
-{
-    const auto& output = platform::services().audio;
-    if (!music)
-        qAddPostRoutine([] { music.reset(); });
-    if (!music || music->output != output) {
-        music = std::make_unique<Music>(Music{output, output->createPlayer()});
-        music->soundClip->setClip(clipPath("Sound/main_sound"));
-        music->soundClip->setLoop(true);
-        music->soundClip->setVolume(musicVolume);
-    }
-    return *music->soundClip;
 }
 
 void resumeOutput()
@@ -64,16 +43,44 @@ void AudioSource::playQuizSound(const QString& name, float volume) const
         playSound(name, volume);
 }
 
+void MainSound::onStart()
+{
+    if (AppConst::DONT_DESTROY.contains(node().name())) {
+        node().destroy();
+        return;
+    }
+    AppConst::DONT_DESTROY << node().name();
+    engine::Engine::instance().keepAcrossScenes(node());
+
+    soundClip = platform::services().audio->createPlayer();
+    soundClip->setClip(clipPath("Sound/main_sound"));
+    soundClip->setLoop(true);
+    soundClip->setVolume(musicVolume);
+    MainSound_Play();
+}
+
+void MainSound::onDestroy()
+{
+    if (soundClip)
+        AppConst::DONT_DESTROY.removeOne(node().name());
+}
+
+platform::AudioPlayer* MainSound::player()
+{
+    engine::Node* holder = engine::findSceneNode("MainSound");
+    return holder ? holder->get<MainSound>().soundClip.get() : nullptr;
+}
+
 void MainSound::MainSound_Play()
 {
-    if (CommonUtility::GetBGMOff() != "Y" && !musicPlayer().isPlaying())
-        musicPlayer().play();
+    if (auto* music = player(); music && !music->isPlaying() && CommonUtility::GetBGMOff() != "Y")
+        music->play();
 }
 
 void MainSound::MainSound_Pause()
 {
-    if (music)
-        music->soundClip->pause();
+    if (auto* music = player())
+        music->pause();
 }
 
 engine::Task ResumeAudioNextFrame()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/task.h"
+#include "engine/component.h"
 #include "platform/audio.h"
 
 #include <QString>
@@ -26,14 +26,23 @@ private:
     std::shared_ptr<platform::AudioPlayer> m_player;
 };
 
-/// The background music. It belongs to no scene, so it plays on through scene changes.
-namespace MainSound {
+/// The background music, on the node "MainSound". The first one survives every change of scene, so the track plays
+/// on without a break; a later copy removes itself.
+class MainSound : public engine::Component {
+public:
+    /// Starts the music or goes on with it, unless it is switched off in the settings or plays already.
+    /// Both do nothing before a scene has brought the node.
+    static void MainSound_Play();
+    static void MainSound_Pause();
 
-/// Starts the music or goes on with it, unless it is switched off in the settings or plays already.
-void MainSound_Play();
-void MainSound_Pause();
+private:
+    void onStart() override;
+    void onDestroy() override;
+    /// The survivor's player, or null.
+    static platform::AudioPlayer* player();
 
-} // namespace MainSound
+    std::unique_ptr<platform::AudioPlayer> soundClip;
+};
 
 /// Brings the sound output back at full volume one frame from now, after an ad or another app has held it.
 engine::Task ResumeAudioNextFrame();

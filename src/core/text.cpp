@@ -4,6 +4,8 @@
 #include <QRandomGenerator>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -62,6 +64,11 @@ int CommonUtility::CountOf(const QString& target, const QStringList& needles)
             count += target.split(needle).size() - 1;
     }
     return static_cast<int>(count);
+}
+
+int CommonUtility::Min(const QList<int>& values)
+{
+    return values.isEmpty() ? 0 : std::ranges::min(values);
 }
 
 QString CommonUtility::RandomNickName()

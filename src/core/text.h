@@ -27,6 +27,9 @@ QString InsertZeroWidthSpace(QString input);
 /// How often the `needles` occur in `target`, added up; matches of one needle do not overlap.
 int CountOf(const QString& target, const QStringList& needles);
 
+/// The smallest of the values; 0 when there are none.
+int Min(const QList<int>& values);
+
 /// Six random letters and two digits: the first nickname of a new account.
 QString RandomNickName();
 

@@ -64,7 +64,7 @@ Task AudioSourceDownload(QString name, AudioSource AudioObject, NodeRef AudioBut
             discardUnreadable(name);
         do
             co_await seconds(pollSeconds);
-        while (AudioObject->isPlaying());
+        while (!IsVoicePlayingCheck(AudioObject));
     }
     if (callback)
         callback();
@@ -75,11 +75,16 @@ Task MyVoiceDownloadSpeack(QString SoundPath, AudioSource AudioObject, NodeRef A
     if (const QString path = cachePath(SoundPath); keepIfIntact(path)) {
         const BusyButton busy(AudioButton);
         play(AudioObject, path, MixerGroup::MyspeakVoice);
-        for (int poll = 0; poll < ownVoicePolls && AudioObject->isPlaying(); ++poll)
+        for (int poll = 0; poll < ownVoicePolls && !IsVoicePlayingCheck(AudioObject); ++poll)
             co_await seconds(pollSeconds);
     }
     if (callback)
         callback();
+}
+
+bool IsVoicePlayingCheck(const AudioSource& AudioObject)
+{
+    return !AudioObject->isPlaying();
 }
 
 } // namespace velmora::CommonUtility

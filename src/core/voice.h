@@ -20,4 +20,7 @@ engine::Task AudioSourceDownload(QString name, AudioSource AudioObject, engine::
 engine::Task MyVoiceDownloadSpeack(QString SoundPath, AudioSource AudioObject, engine::NodeRef AudioButton = {},
                                    onComplete callback = {});
 
+/// True when the player is silent.
+bool IsVoicePlayingCheck(const AudioSource& AudioObject);
+
 } // namespace velmora::CommonUtility

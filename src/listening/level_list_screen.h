@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/input.h"
 #include "widgets/controller.h"
 
 namespace velmora {
@@ -11,11 +10,6 @@ inline constexpr qreal bannerRoom = 120;
 /// What the listening screen and the video list share: a level chooser above the rows of one level.
 /// It sits on a LevelListPanel.
 class LevelListScreen : public Controller {
-public:
-    /// Switch all touch input off and on.
-    static void Lock() { engine::input().setEnabled(false); }
-    static void Unlock() { engine::input().setEnabled(true); }
-
 protected:
     void onCreate() override;
     void onStart() override;

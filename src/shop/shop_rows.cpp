@@ -13,7 +13,7 @@ constexpr int badgeItem = 997;
 
 QString coinsText(int coins)
 {
-    return groupDigits(coins) + ' ' + tr("012").trimmed();
+    return withUnit(groupDigits(coins), "012");
 }
 
 void showSecondPrice(Node& row, std::optional<int> price)

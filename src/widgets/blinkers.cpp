@@ -16,12 +16,12 @@ void BlinkEffect::onUpdate(double frameTime)
 void text_blink_effect::DisplayStart()
 {
     interval = 0;
+    intervalOrigin = usualPeriod;
     node().get<Label>().setActive(true);
 }
 
 void text_blink_effect::onUpdate(double frameTime)
 {
-    constexpr double intervalOrigin = 0.3;
     if ((interval += frameTime) <= intervalOrigin)
         return;
     interval = 0;

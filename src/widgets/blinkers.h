@@ -23,7 +23,12 @@ public:
     /// Begins a new period with the text on.
     void DisplayStart();
 
+    /// Seconds between two switches.
+    double intervalOrigin = usualPeriod;
+
 private:
+    static constexpr double usualPeriod = 0.3;
+
     void onUpdate(double frameTime) override;
 
     double interval = 0;

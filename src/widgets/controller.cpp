@@ -20,6 +20,16 @@ void Controller::onTap(Node& button, std::function<void()> action)
     button.onRelease(guard([this, action = std::move(action)](Node& tapped) { pressThen(tapped, action); }));
 }
 
+void Controller::Lock()
+{
+    engine::input().setEnabled(false);
+}
+
+void Controller::Unlock()
+{
+    engine::input().setEnabled(true);
+}
+
 void openUrl(const QString& url)
 {
     platform::services().urls->open(url);

@@ -20,6 +20,10 @@ public:
     void pressThen(Node& button, std::function<void()> action);
     /// Makes a tap on `button` do `pressThen`, in place of whatever it did before.
     void onTap(Node& button, std::function<void()> action);
+
+    /// Switch all touch input off and on. The next scene starts with it on.
+    static void Lock();
+    static void Unlock();
 };
 
 /// The display text of an id.

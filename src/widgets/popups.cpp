@@ -6,8 +6,8 @@
 namespace velmora {
 namespace {
 
-std::function<void()> yesCallback;
-std::function<void()> noCallback;
+std::function<void()> CallBackFunction;
+std::function<void()> CallBackFunctionNo;
 
 void fill(Node& popup, const Row& data)
 {
@@ -41,7 +41,7 @@ confirm_window_popup_control& showQuestion(const Notice& question, const QString
 
 } // namespace
 
-void window_popup_control::SetDetailData(const Row& DetailData, bool pIsLeftAlign)
+void window_popup_control::SetDetailData(const PopupDetailData& DetailData, bool pIsLeftAlign)
 {
     fill(node(), DetailData);
     node("WindowsMessage").get<Label>().setAlign(pIsLeftAlign ? Qt::AlignLeft : Qt::AlignCenter);
@@ -59,7 +59,7 @@ void confirm_window_popup_control::onCreate()
     EXPOSE(OnClick_Shop);
 }
 
-void confirm_window_popup_control::SetDetailData(const Row& DetailData)
+void confirm_window_popup_control::SetDetailData(const ConfirmDetailData& DetailData)
 {
     fill(node(), DetailData);
     node("MainImage").setPicture("Item/" + DetailData.text("icon_name"));
@@ -67,29 +67,29 @@ void confirm_window_popup_control::SetDetailData(const Row& DetailData)
 
 void confirm_window_popup_control::Confirm(onComplete callback)
 {
-    yesCallback = std::move(callback);
-    noCallback = {};
+    CallBackFunction = std::move(callback);
+    CallBackFunctionNo = {};
 }
 
 void confirm_window_popup_control::ConfirmYesOrNo(onComplete callbackYes, onCompleteNo callbackNo,
                                                   const QString& item_seq, const QString& item_name,
                                                   const QString& cash_amount)
 {
-    yesCallback = std::move(callbackYes);
-    noCallback = std::bind_front(std::move(callbackNo), item_seq, item_name, cash_amount);
+    CallBackFunction = std::move(callbackYes);
+    CallBackFunctionNo = std::bind_front(std::move(callbackNo), item_seq, item_name, cash_amount);
 }
 
 void confirm_window_popup_control::OnClick_OK()
 {
     hidePanel(node());
-    noCallback = {};
-    run(yesCallback);
+    CallBackFunctionNo = {};
+    run(CallBackFunction);
 }
 
 void confirm_window_popup_control::OnClick_Close()
 {
     hidePanel(node());
-    run(std::exchange(noCallback, {}));
+    run(std::exchange(CallBackFunctionNo, {}));
 }
 
 void confirm_window_popup_control::OnClick_Shop()
@@ -104,7 +104,7 @@ void WindowBuyitemPopup::onCreate()
     EXPOSE(OnClick_Close);
 }
 
-void WindowBuyitemPopup::SetDetailData(const Row& DetailData)
+void WindowBuyitemPopup::SetDetailData(const BuyItemDetailData& DetailData)
 {
     const bool isNoAds = DetailData.text("item_seq") == "1000";
     node("ItemImage").setPicture(isNoAds ? "Item/item_no_ads" : "Item/item_package");

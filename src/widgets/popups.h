@@ -5,11 +5,18 @@
 
 namespace velmora {
 
+/// "icon_type" ("Y" shows the picture), "title" and "message".
+using PopupDetailData = Row;
+/// The same, and optionally "icon_name": a picture below "Item/".
+using ConfirmDetailData = Row;
+/// "item_seq", "item_name" and "item_price".
+using BuyItemDetailData = Row;
+
 /// The information pop-up "WindowConfirmPopUp".
 class window_popup_control : public Component {
 public:
-    /// Reads "icon_type", "title" and "message". Does not show the pop-up.
-    void SetDetailData(const Row& DetailData, bool pIsLeftAlign = false);
+    /// Does not show the pop-up.
+    void SetDetailData(const PopupDetailData& DetailData, bool pIsLeftAlign = false);
     void OnClick_Close();
 
 private:
@@ -24,8 +31,8 @@ public:
     using onCompleteNo =
         std::function<void(const QString& item_seq, const QString& item_name, const QString& cash_amount)>;
 
-    /// Reads "title", "message" and, optionally, "icon_type" and "icon_name". Does not show the pop-up.
-    void SetDetailData(const Row& DetailData);
+    /// Does not show the pop-up.
+    void SetDetailData(const ConfirmDetailData& DetailData);
     /// The yes-callback stays until it is replaced.
     void Confirm(onComplete callback);
     /// The no-callback runs at most once, with the three values.
@@ -45,8 +52,8 @@ class WindowBuyitemPopup : public Component {
 public:
     using onComplete = std::function<void()>;
 
-    /// Reads "item_seq", "item_name" and "item_price". Does not show the pop-up.
-    void SetDetailData(const Row& DetailData);
+    /// Does not show the pop-up.
+    void SetDetailData(const BuyItemDetailData& DetailData);
     void Confirm(onComplete callback) { CallBackFunction = std::move(callback); }
     void OnClick_OK();
     void OnClick_Close();

@@ -44,7 +44,7 @@ void BuyGameItem(Component& owner, const QString& item_seq)
 
 void offerPurchase(Component& owner, const ShopItem& offer)
 {
-    const QString price = "・" + tr("035") + " :  " + QString::number(offer.price) + tr("012");
+    const QString price = "・" + tr("035") + " :  " + withUnitAttached(QString::number(offer.price), "012");
     auto& popup = sceneNode("WindowBuyItemPopUp").get<WindowBuyitemPopup>();
     popup.SetDetailData({{"item_seq", offer.seq}, {"item_name", offer.name}, {"item_price", price}});
     popup.Confirm(owner.guard([&owner, buy_gameitem_seq = offer.seq] { BuyGameItem(owner, buy_gameitem_seq); }));

@@ -27,6 +27,23 @@ TEST_F(Texts, ComeFromTheDownloadedFileUnlessItIsUnsound)
     }
 }
 
+TEST_F(Texts, AUnitFollowsItsAmountInNumberAndNeverAfterTwoBlanks)
+{
+    writeCacheFile("language/ENGXmlFile.xml",
+                   R"(<a><data id="en"> days</data><data id="en_One"> day</data><data id="jp">日</data></a>)");
+    LanguageText::SetLanguage();
+    const std::array<QString, 4> cases[] = {
+        {"1", "en", "1 day", "1 day"},
+        {"-1", "en", "-1 day", "-1 day"},
+        {"1,001", "en", "1,001 days", "1,001 days"},
+        {"1", "jp", "1日", "1 日"},
+    };
+    for (const auto& [amount, unit, attached, spaced] : cases) {
+        EXPECT_EQ(withUnitAttached(amount, unit), attached);
+        EXPECT_EQ(withUnit(amount, unit), spaced);
+    }
+}
+
 TEST_F(Texts, APanelIsTranslatedOnceTheyAreLoaded)
 {
     writeCacheFile("language/ENGXmlFile.xml", R"(<a><data id="Panel_Title">translated</data></a>)");

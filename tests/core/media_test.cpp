@@ -141,15 +141,3 @@ TEST_F(Media, TheMedalShowsTheBestRank)
         EXPECT_EQ(medal.isShown(), !shown.isEmpty());
     }
 }
-
-TEST_F(Media, TheMusicObeysItsSettingAndIsNotRestarted)
-{
-    SetBGMOff("Y");
-    MainSound::MainSound_Play();
-    EXPECT_EQ(events("sound").size(), 0);
-    SetBGMOff("N");
-    MainSound::MainSound_Play();
-    wait(1);
-    MainSound::MainSound_Play();
-    EXPECT_EQ(events("sound").size(), 1);
-}

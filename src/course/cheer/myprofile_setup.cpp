@@ -22,7 +22,7 @@ void myprofile_setup::myprofile_setup_control()
     showBadge(node("BadgeImage"), me);
     write("NickName", me.name);
     write("CoinAmount", groupDigits(CommonUtility::GetUserTotalCoin().toDouble()));
-    write("ContinueCount", AppConst::CONTINUE_STUDY_DAYS + tr("054"));
+    write("ContinueCount", withUnitAttached(AppConst::CONTINUE_STUDY_DAYS, "054"));
 }
 
 void myprofile_setup::myprofile_stage_setup(int pCompleteStageCount)

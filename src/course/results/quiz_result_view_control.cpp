@@ -55,7 +55,7 @@ void quiz_result_view_control::SetQuizResult()
 
     const QStringList& answers = Server_Data_Collection::Quiz_Result_Cache;
     const int score = quizScore(answers);
-    node("Score").setText(groupDigits(score) + tr("071"));
+    node("Score").setText(withUnitAttached(groupDigits(score), "071"));
     node("ResultText").setText(tr(quizVerdictId(answers, stepPlayer()->RequestStageSeq)));
 
     setCloseOk(false);

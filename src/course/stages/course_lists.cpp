@@ -19,11 +19,6 @@ void showCoursePicture(Component& owner, Node& picture, const QString& fileName)
         owner.start(CommonUtility::PhotoImageDownload(fileName, int(picture.width()), int(picture.height()), picture));
 }
 
-QString withUnit(const QString& amount, const QString& unitId)
-{
-    return amount + ' ' + tr(unitId).trimmed();
-}
-
 bool cameFromMyCards()
 {
     return CommonUtility::GetEnterOrigin() == "my_card";

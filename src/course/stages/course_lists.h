@@ -11,9 +11,6 @@ void showListFailure();
 /// Shows a picture of the content host at the node's size; for an empty name, the template's own.
 void showCoursePicture(Component& owner, Node& picture, const QString& fileName);
 
-/// An amount, one blank and the display text of its unit, which may bring a blank of its own.
-QString withUnit(const QString& amount, const QString& unitId);
-
 /// The stage was opened from the personal page's cards, and "back" leads there.
 bool cameFromMyCards();
 /// Goes back there if so.

@@ -16,7 +16,8 @@ void login_item_control::GetLoginItem_Server()
         if (!answer.ok() || answer.rows().empty())
             return;
         const Row bonus = answer.data();
-        node("WindowMessage").setText(bonus.text("item_name") + "  " + bonus.text("item_amount") + tr("012"));
+        node("WindowMessage")
+            .setText(bonus.text("item_name") + "  " + withUnitAttached(bonus.text("item_amount"), "012"));
     });
 }
 

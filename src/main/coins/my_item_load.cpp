@@ -17,7 +17,7 @@ CachedList ownedItems, coinHistory;
 
 QString inCoins(const QString& amount)
 {
-    return amount + " " + tr("012").trimmed();
+    return withUnit(amount, "012");
 }
 
 QString shortened(const QString& name)

@@ -2,6 +2,7 @@ import QtQuick
 import Velmora
 
 SceneWithShop {
+    Node { name: "MainSound"; components: ["MainSound"] }
     Panel {
         name: "SceneControl"
         components: ["studylevel_view_control"]

@@ -79,7 +79,7 @@ void profile_slide_setup::fillView(Node& view, const Row& item, bool owned)
 
     Node& buy = view.child("btnBuyItem");
     buy.setShown(!owned);
-    buy.child("CoinImage").setText(QString::number(offer.price) + tr("012"));
+    buy.child("CoinImage").setText(withUnitAttached(QString::number(offer.price), "012"));
     buy.onRelease([this, offer](Node&) { offerPurchase(*this, offer); });
 }
 

@@ -1,17 +1,11 @@
 #pragma once
 
-#include "engine/input.h"
 #include "widgets/controller.h"
 
 namespace velmora {
 
 /// Runs the personal page, "4_mypage": its two ways in, its menu buttons and the back key.
 class mypage_load_control : public Controller {
-public:
-    static void Lock() { engine::input().setEnabled(false); }
-    static void Unlock() { engine::input().setEnabled(true); }
-
-private:
     void onCreate() override;
     void onStart() override;
     void onBackKey() override;

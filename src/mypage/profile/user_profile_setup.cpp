@@ -73,7 +73,7 @@ void user_profile_setup::fill(const Row& profile)
     const QString intro = profile.text("user_intro");
     node("UserIntro").setText(intro.isEmpty() ? tr("080") : intro);
     node("LevelStatus").setText(percentText(learner.completedStages, AppConst::TOTAL_STATGE_COUNT));
-    node("ContinueCount").setText(QString::number(profile.number("TotalLoginCount")) + tr("054"));
+    node("ContinueCount").setText(withUnitAttached(QString::number(profile.number("TotalLoginCount")), "054"));
     node("SpeackingCount").setText(percentText(profile.number("CompleteSpeakCount"), AppConst::TOTAL_SPEAK_COUNT));
     node("CardAmount").setText(QString::number(learner.completedStages));
     node("btnNickNameEdit").setShown(isMine(profile));

@@ -19,7 +19,7 @@ int courseTotal(RankingMeasure measure)
 
 QString daysText(int days)
 {
-    return QString::number(days) + tr("054");
+    return withUnitAttached(QString::number(days), "054");
 }
 
 QString pointsText(double points)

@@ -63,8 +63,9 @@ void studylevel_view_control::OpenNewsPopup()
 
 void studylevel_view_control::LoginLogCalendar_Start()
 {
-    sceneNode("WindowCalendarBlock").get<CalendarMgmt>().OpenCalendar();
-    placePanel("WindowCalendarBlock");
+    Node& calendar = sceneNode("WindowCalendarBlock");
+    calendar.get<CalendarMgmt>().OpenCalendar();
+    MoveActionMgmt::StartMoveToAppear(calendar);
 }
 
 void studylevel_view_control::onUpdate(double frameTime)
@@ -77,6 +78,11 @@ void studylevel_view_control::onUpdate(double frameTime)
     if (firstOpenTodayElapseTime <= secondsBeforeQuiz)
         return;
     firstOpenTodayElapseTime = 0;
+    Auto_TodayQuiz_Start();
+}
+
+void studylevel_view_control::Auto_TodayQuiz_Start()
+{
     if (CommonUtility::GetTodayQuizPopupTime() != todayStamp())
         after(pressDelay, [this] { TodayQuiz_Start(); });
 }

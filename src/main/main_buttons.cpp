@@ -18,10 +18,14 @@ void studylevel_view_control::onClick_btnEnterLevel(const Row& level)
         CommonUtility::SetEnterStageInfo("");
     logEvent("enter_study_" + level.text("level_name"));
     CommonUtility::SetEnterLevelInfo(level.toJson());
-    after(pressDelay, [] {
-        showLoading();
-        loadScene("6_study");
-    });
+    start(Study_Start());
+}
+
+Task studylevel_view_control::Study_Start()
+{
+    co_await seconds(pressDelay);
+    showLoading();
+    loadScene("6_study");
 }
 
 void studylevel_view_control::onClick_btnContinue(Node& button)
@@ -63,16 +67,18 @@ void studylevel_view_control::OnClick_News(Node& button)
 {
     logEvent("enter_osirase");
     choose(button, [] {
-        sceneNode("NewsListView").get<news_view_control>().GetData_List();
-        placePanel("NewsListView");
+        Node& list = sceneNode("NewsListView");
+        list.get<news_view_control>().GetData_List();
+        MoveActionMgmt::StartMoveToAppear(list);
     });
 }
 
 void studylevel_view_control::OnClick_ItemBox(Node& button)
 {
     choose(button, [] {
-        sceneNode("WindowMyItemPopUp").get<my_item_load>().openCoinHistory();
-        placePanel("WindowMyItemPopUp");
+        Node& popup = sceneNode("WindowMyItemPopUp");
+        popup.get<my_item_load>().GetYopjon_LogData_Open();
+        MoveActionMgmt::StartMoveToAppear(popup);
     });
 }
 

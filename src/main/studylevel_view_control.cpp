@@ -30,6 +30,11 @@ bool isNewUser()
     return CommonUtility::GetNewUser() == "Y";
 }
 
+void Application_Quit()
+{
+    QCoreApplication::quit();
+}
+
 bool isFirstVisit()
 {
     return AppConst::MAIN_ACCESS_YN == "N";
@@ -65,13 +70,8 @@ void studylevel_view_control::onStart()
     showLoading();
     if (restartIfIdle())
         return;
-    fitToScreen(node(), {{.names = {"HeaderMenu"}, .up = 1},
-                         {.names = {"LevelScrollView"}, .taller = 2},
-                         {.names = {"btnContinue"}, .up = -1}});
     MainSound::MainSound_Play();
-
-    // A fresh level list is drawn at once, and the visit then no longer counts as the first.
-    loadLevels(*this, [this](const Rows& levels) { GetDataRetreive(levels); });
+    GetData_List(); // a fresh list is drawn at once, and the visit then no longer counts as the first
 
     if (isNewUser()) {
         logEvent("enter_new_user");
@@ -81,6 +81,11 @@ void studylevel_view_control::onStart()
         isOpenedTodayQuiz = CommonUtility::GetTodayQuizPopupTime() == todayStamp();
     }
     logEvent("enter_main");
+}
+
+void studylevel_view_control::GetData_List()
+{
+    loadLevels(*this, [this](const Rows& levels) { GetDataRetreive(levels); });
 }
 
 void studylevel_view_control::GetDataRetreive(const Rows& levels)
@@ -99,11 +104,11 @@ void studylevel_view_control::GetDataRetreive(const Rows& levels)
     AppConst::MAIN_ACCESS_YN = "Y";
 }
 
-void studylevel_view_control::onBackKey()
+void studylevel_view_control::OnClick_BackKey()
 {
     if (closeFirstOpenPanel(PopupList) || mainHeader().closeTopMenu())
         return;
-    askYesNo(*this, {tr("041"), tr("Q011")}, [] { QCoreApplication::quit(); });
+    askYesNo(*this, {tr("041"), tr("Q011")}, Application_Quit);
 }
 
 } // namespace velmora

@@ -17,8 +17,10 @@ private:
     void onCreate() override;
     void onStart() override;
     void onUpdate(double frameTime) override;
-    void onBackKey() override;
+    void onBackKey() override { OnClick_BackKey(); }
 
+    void OnClick_BackKey();
+    void GetData_List();
     void GetDataRetreive(const Rows& levels);
 
     // ---- daily_popups.cpp
@@ -27,10 +29,12 @@ private:
     void OpenCalrendarPopup();
     void OpenNewsPopup();
     void LoginLogCalendar_Start();
+    void Auto_TodayQuiz_Start();
     void TodayQuiz_Start();
 
     // ---- main_buttons.cpp
     void onClick_btnEnterLevel(const Row& level);
+    Task Study_Start();
     void onClick_btnContinue(Node& button);
     void onClick_btnEveryStudy(Node& button);
     void OnClick_TodayQuiz(Node& button);

@@ -97,22 +97,22 @@ void lobby_load_control::GetAppInfoServer()
 
 void lobby_load_control::takeAppInfo(const Answer& answer)
 {
+    node(connectionIndicator).setShown(false);
     if (!answer.arrived()) {
         showInfo({tr("009"), answer.text()});
-        node(connectionIndicator).setShown(false);
         return;
     }
     if (!answer.ok() || answer.rows().empty())
         return;
 
-    const Row& appInfo = answer.rows().front();
+    const AppStatusRecord& appInfo = answer.rows().front();
     StoreURL = withCacheBreaker(appInfo.text("store_url"));
     SetAppStatusInfo(appInfo);
     if (appInfo.text("version").isEmpty() || passesReleaseChecks(appInfo))
         offerEntry();
 }
 
-bool lobby_load_control::passesReleaseChecks(const Row& appInfo)
+bool lobby_load_control::passesReleaseChecks(const AppStatusRecord& appInfo)
 {
     const int installedIsNewer = compareVersions(AppConst::APP_VERSION, appInfo.text("version"));
     if (installedIsNewer < 0) {
@@ -138,7 +138,6 @@ bool lobby_load_control::passesReleaseChecks(const Row& appInfo)
 void lobby_load_control::offerEntry()
 {
     node(startButton).setShown(true);
-    node(connectionIndicator).setShown(false);
     services().ads->initialize();
     showEntryView();
 }
@@ -162,17 +161,17 @@ void lobby_load_control::CallNewUserExcute()
     UserDataClear();
     SetNewUser("Y");
 
-    const QString deviceKey = newDeviceKey();
+    const QString DEVICE_ID = newDeviceKey();
     const Body body =
-        Body().text("user_key", deviceKey).text("store", AppConst::storeCode()).text("user_name", RandomNickName());
-    request(*this, "/user/register/device_store", body, [this, deviceKey](const Answer& answer) {
+        Body().text("user_key", DEVICE_ID).text("store", AppConst::storeCode()).text("user_name", RandomNickName());
+    request(*this, "/user/register/device_store", body, [this, DEVICE_ID](const Answer& answer) {
         // Only a restart leads on from here, and the error scene offers one.
         if (!answer.ok() || answer.data().number("user_seq") <= 0) {
             loadScene("9_error");
             return;
         }
         AppConst::WEB_ACCESS_TOKEN = answer.json().text("access_token");
-        SetUserGameKey(deviceKey);
+        SetUserGameKey(DEVICE_ID);
         SetUserSeq(answer.data().text("user_seq"));
         identifyToAnalytics();
         UserDataLoadServer();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/account.h"
 #include "core/server.h"
 #include "startup/push_messaging.h"
 #include "widgets/controller.h"
@@ -23,7 +24,7 @@ class lobby_load_control : public Controller {
     void GetAppInfoServer();
     void takeAppInfo(const Answer& answer);
     /// Shows the update and maintenance pop-ups as needed. False when one of them closes the road.
-    bool passesReleaseChecks(const Row& appInfo);
+    bool passesReleaseChecks(const AppStatusRecord& appInfo);
     void offerEntry();
 
     void Application_Start();

@@ -31,6 +31,19 @@ TEST_F(Coins, TheBonusCountsAsReceivedUnlessTheServerSaysOtherwise)
     }
 }
 
+TEST_F(Coins, TheHistoryIsFetchedAgainOnceTheBalanceHasChanged)
+{
+    signIn();
+    const auto requestsAtBalance = [this](const QString& coins) {
+        CommonUtility::SetUserStatusInfo({{"total_amount", coins}});
+        run("tap btnTopMenu \n wait 0.5 \n tap btnItemBox \n wait 0.5 \n back");
+        return http().sent("/user/get/yopjonlog").size();
+    };
+    EXPECT_EQ(requestsAtBalance("1000"), 1);
+    EXPECT_EQ(requestsAtBalance("1000"), 1);
+    EXPECT_EQ(requestsAtBalance("1005"), 2);
+}
+
 TEST_F(Coins, OwnedItemsAreShortenedSummedAndKeptForTenMinutes)
 {
     signIn();

@@ -5,6 +5,9 @@
 #include "support/app_test.h"
 #include "widgets/panels.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 namespace velmora::test {
 namespace {
 
@@ -142,6 +145,16 @@ TEST_F(MainScreen, StartsTheDailyQuizByItselfOnlyWhenItIsDue)
     EXPECT_FALSE(startsQuiz("1", ""));
     EXPECT_FALSE(startsQuiz("2", todayStamp()));
     EXPECT_TRUE(startsQuiz("2", "20200101"));
+}
+
+TEST_F(MainScreen, TheBackKeyQuitsOnceTheLearnerAgrees)
+{
+    signIn();
+    QTimer::singleShot(0, [this] {
+        run("back \n tap WindowOkCancelPopUp/btnOK");
+        QTimer::singleShot(2000, [] { QCoreApplication::exit(1); });
+    });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 
 TEST_F(MainScreen, TheBannerRisesAboveTheTabBarAndOpensItsLink)

@@ -33,8 +33,13 @@ void login_item_control::onClick_btnLoginItem(Node& button)
         }
         showInfo({.title = tr("016"), .message = tr("M001"), .picture = false});
         CommonUtility::SetLoginBonusEnable("0");
-        reloadUser(*this, [] { mainHeader().SetUserInfo(); });
+        reloadUser(*this, SetHeadeYopjonUpdate);
     });
+}
+
+void login_item_control::SetHeadeYopjonUpdate()
+{
+    mainHeader().SetUserInfo();
 }
 
 } // namespace velmora

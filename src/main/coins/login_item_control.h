@@ -13,6 +13,7 @@ public:
 private:
     void onCreate() override { EXPOSE(onClick_btnLoginItem); }
     void onClick_btnLoginItem(Node& button);
+    static void SetHeadeYopjonUpdate();
 };
 
 } // namespace velmora

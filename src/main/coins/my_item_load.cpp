@@ -13,7 +13,7 @@ constexpr QColor idleTabColor(140, 140, 140);
 
 /// Without a value until the signed-in user's list has been fetched.
 using CachedList = WipedWithAccount<std::optional<Rows>>;
-CachedList ownedItems, coinHistory;
+CachedList Server_MyItem_Data_Dictionay_Cache, Server_Yopjon_Log_Data_Dictionay_Cache;
 
 QString inCoins(const QString& amount)
 {
@@ -45,24 +45,37 @@ void my_item_load::onCreate()
 {
     EXPOSE(GetMyItemData_load);
     EXPOSE(GetYopjon_LogData_load);
+    EXPOSE(OnClick_Close);
 }
 
 void my_item_load::GetMyItemData_load(Node& tab)
 {
     playPress(tab);
-    open({"MyItemTab", "/user/get/items", ownedItems, AppConst::SERVER_LAST_GETTIME_MY_ITEM, &my_item_load::drawItems});
+    GetMyItemData_Open();
+}
+
+void my_item_load::GetMyItemData_Open()
+{
+    open({"MyItemTab", "/user/get/items", Server_MyItem_Data_Dictionay_Cache, AppConst::SERVER_LAST_GETTIME_MY_ITEM,
+          &my_item_load::GetMyItemDataRetreive});
 }
 
 void my_item_load::GetYopjon_LogData_load(Node& tab)
 {
     playPress(tab);
-    openCoinHistory();
+    GetYopjon_LogData_Open();
 }
 
-void my_item_load::openCoinHistory()
+void my_item_load::GetYopjon_LogData_Open()
 {
-    open({"YopjonLogTab", "/user/get/yopjonlog", coinHistory, AppConst::SERVER_LAST_GETTIME_YOPJON_LOG,
-          &my_item_load::drawHistory});
+    open({"YopjonLogTab", "/user/get/yopjonlog", Server_Yopjon_Log_Data_Dictionay_Cache,
+          AppConst::SERVER_LAST_GETTIME_YOPJON_LOG, &my_item_load::GetYopjon_LogDataRetreive});
+}
+
+void my_item_load::OnClick_Close()
+{
+    hidePanel(node());
+    hidePanel(node("NodataFound"));
 }
 
 void my_item_load::open(const Tab& tab)
@@ -94,7 +107,7 @@ void my_item_load::draw(const Tab& tab)
     rows.empty() ? showPanel(node("NodataFound")) : hidePanel(node("NodataFound"));
 }
 
-void my_item_load::drawItems(const Rows& items)
+void my_item_load::GetMyItemDataRetreive(const Rows& items)
 {
     for (const Row& item : items) {
         Node& row = instantiate("OwnedItemRow", node("Rows"));
@@ -105,7 +118,7 @@ void my_item_load::drawItems(const Rows& items)
     }
 }
 
-void my_item_load::drawHistory(const Rows& changes)
+void my_item_load::GetYopjon_LogDataRetreive(const Rows& changes)
 {
     instantiate("CoinBalanceRow", node("Rows")).setText(tr("040") + "：" + inCoins(CommonUtility::GetUserTotalCoin()));
     for (const Row& change : changes) {

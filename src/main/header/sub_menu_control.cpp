@@ -9,6 +9,12 @@ namespace {
 
 constexpr qreal waitingY = -900, restingY = -460;
 
+void onClick_btnBannerImage()
+{
+    logEvent("promotion_banner_click");
+    openUrl(AppConst::BANNER_URL);
+}
+
 } // namespace
 
 void sub_menu_control::onStart()
@@ -27,13 +33,9 @@ void sub_menu_control::SetBannerImage()
 
     Node& image = node("BannerImage");
     start(CommonUtility::PhotoImageDownload(AppConst::BANNER_IMAGE, int(image.width()), int(image.height()), image,
-                                            false, true, [this] { IsMoveStart = true; }));
-    if (!AppConst::BANNER_URL.isEmpty()) {
-        onTap(image, [] {
-            logEvent("promotion_banner_click");
-            openUrl(AppConst::BANNER_URL);
-        });
-    }
+                                            false, true, [this] { SetBannerImagePosition(); }));
+    if (!AppConst::BANNER_URL.isEmpty())
+        onTap(image, onClick_btnBannerImage);
 }
 
 void sub_menu_control::onUpdate(double frameTime)

@@ -8,6 +8,7 @@ namespace velmora {
 class sub_menu_control : public Controller {
     void onStart() override;
     void SetBannerImage();
+    void SetBannerImagePosition() { IsMoveStart = true; }
     void onUpdate(double frameTime) override;
 
     bool IsMoveStart = false;

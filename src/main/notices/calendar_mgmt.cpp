@@ -12,11 +12,22 @@ namespace {
 
 constexpr int daysInWeek = 7;
 
+/// The day's place in the grid of its month, counted from 0 at the first Monday's column.
+int cellOf(QDate day)
+{
+    return QDate(day.year(), day.month(), 1).dayOfWeek() - Qt::Monday + day.day() - 1;
+}
+
 bool isLoginDay(QDate day)
 {
     return std::ranges::any_of(
         Server_Data_Collection::User_LoginLog_Data,
         [date = formatDate(day.startOfDay())](const Row& login) { return login.text("login_date10") == date; });
+}
+
+bool IsNeedDataFromServer()
+{
+    return isOlderThan(AppConst::SERVER_LAST_GETTIME_USERLOG_DATA, AppConst::SERVER_IDLE_MMINITUES);
 }
 
 } // namespace
@@ -33,13 +44,17 @@ void CalendarMgmt::OpenCalendar()
     const QDate today = engine::now().date();
     SelectMonth = QDate(today.year(), today.month(), 1);
     ResetMonthCalendar();
+    UserLoginLogDataLoad();
+}
 
-    if (!isOlderThan(AppConst::SERVER_LAST_GETTIME_USERLOG_DATA, AppConst::SERVER_IDLE_MMINITUES))
+void CalendarMgmt::UserLoginLogDataLoad()
+{
+    if (!IsNeedDataFromServer())
         return;
     loadList(*this, "/user/get/loginlog", Body().user().signedIn(), [this](const Answer& answer) {
         AppConst::SERVER_LAST_GETTIME_USERLOG_DATA = engine::now();
         Server_Data_Collection::User_LoginLog_Data = answer.rows();
-        ResetMonthCalendar();
+        SetCalendarData();
     });
 }
 
@@ -59,18 +74,25 @@ void CalendarMgmt::ResetMonthCalendar()
     for (Node* week : weeks)
         week->destroyChildren();
 
-    const int firstColumn = SelectMonth.dayOfWeek() - Qt::Monday;
     for (int index = 0; index < SelectMonth.daysInMonth(); ++index) {
-        const QDate day = SelectMonth.addDays(index);
-        const int place = firstColumn + index;
+        const int place = cellOf(SelectMonth.addDays(index));
         Node& cell = instantiate("CalendarDay", *weeks.at(size_t(place / daysInWeek)));
         cell.setName("Day" + QString::number(place + 1));
         cell.setPosX(place % daysInWeek * cell.width());
-        cell.setText(QString::number(day.day()));
+        cell.setText(QString::number(index + 1));
+    }
+    weeks.back()->setShown(!weeks.back()->childNodes().empty());
+    SetCalendarData();
+}
+
+void CalendarMgmt::SetCalendarData()
+{
+    for (int index = 0; index < SelectMonth.daysInMonth(); ++index) {
+        const QDate day = SelectMonth.addDays(index);
+        const Node& cell = node("Day" + QString::number(cellOf(day) + 1));
         cell.child("Login").setShown(isLoginDay(day));
         cell.child("TodayRing").setShown(day == engine::now().date());
     }
-    weeks.back()->setShown(!weeks.back()->childNodes().empty());
 }
 
 void CalendarMgmt::OnClick_Close()

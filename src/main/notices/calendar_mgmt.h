@@ -20,6 +20,8 @@ private:
 
     void turn(Node& button, int months);
     void ResetMonthCalendar();
+    void SetCalendarData();
+    void UserLoginLogDataLoad();
 
     /// The first day of the month that shows.
     QDate SelectMonth;

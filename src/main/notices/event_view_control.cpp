@@ -6,16 +6,31 @@
 
 namespace velmora {
 
+void event_view_control::onCreate()
+{
+    EXPOSE(onClick_btnNoMore);
+    EXPOSE(OnClick_Close);
+}
+
 void event_view_control::GetDataServer()
 {
     loadList(*this, "/event/get/info", Body().user().signedIn(), [this](const Answer& answer) {
-        if (answer.rows().empty())
-            return;
-        const Row& event = answer.rows().back();
-        node("EventTitle").setText(event.text("event_name"));
-        node("EventBody").setText(resolveEscapes(event.text("event_message")));
-        node().get<ScrollView>().scrollToTop();
+        if (!answer.rows().empty())
+            GetDataRetreive(answer.rows().back());
     });
+}
+
+void event_view_control::GetDataRetreive(const EventNoticeRecord& event)
+{
+    node("EventTitle").setText(event.text("event_name"));
+    node("EventBody").setText(resolveEscapes(event.text("event_message")));
+    node().get<ScrollView>().scrollToTop();
+}
+
+void event_view_control::OnClick_Close(Node& button)
+{
+    playPress(button);
+    hidePanel(node());
 }
 
 void event_view_control::onClick_btnNoMore(Node& box)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/row.h"
 #include "widgets/controller.h"
 
 namespace velmora {
+
+using EventNoticeRecord = Row;
 
 /// The notice of the running event, "WindowEventPopUp".
 class event_view_control : public Controller {
@@ -11,7 +14,9 @@ public:
     void GetDataServer();
 
 private:
-    void onCreate() override { EXPOSE(onClick_btnNoMore); }
+    void onCreate() override;
+    void GetDataRetreive(const EventNoticeRecord& event);
+    void OnClick_Close(Node& button);
     void onClick_btnNoMore(Node& box);
 };
 

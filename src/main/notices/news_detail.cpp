@@ -14,17 +14,10 @@ void openNews(const QString& news_seq, news_detail::Opening opening)
     sceneNode("NewsDetailView").get<news_detail>().GetData_Detail(news_seq, opening);
 }
 
-void showNewsHeading(Node& holder, const Row& news)
+void showNewsHeading(Node& holder, const NewsRecord& news)
 {
     holder.child("NewsTitle").setText(news.text("news_title"));
     holder.child("NewsDate").setText(formatMinutes(parseDateTime(news.text("create_date"))));
-}
-
-void fitNewsPanel(Node& panel)
-{
-    fitToScreen(panel, {{.names = {"HeaderbackImage"}, .up = 1},
-                        {.names = {"NoticeScrollView"}, .up = 1, .taller = 2},
-                        {.names = {"Footer"}, .up = -1}});
 }
 
 void news_detail::onCreate()
@@ -37,7 +30,6 @@ void news_detail::onCreate()
 
 void news_detail::onStart()
 {
-    fitNewsPanel(node());
     static const QString RegexURL = R"(https?://[!-~]+\.[!-~]+)";
     node("NewsContents").get<Label>().setLinks(RegexURL, Qt::blue, openUrl);
 }
@@ -45,7 +37,7 @@ void news_detail::onStart()
 void news_detail::GetData_Detail(const QString& news_seq, Opening opening)
 {
     RequestNewsSeq = news_seq;
-    m_opening = opening;
+    AutoOpenYN = opening;
     if (LoadedNewsSeq == news_seq && !m_loadedNews.isEmpty()) {
         GetDataRetreive();
         return;
@@ -65,7 +57,7 @@ void news_detail::GetDataRetreive()
     showNewsHeading(node(), m_loadedNews);
     showPicture(m_loadedNews.text("news_image"));
     node("NewsContents").setText(resolveEscapes(m_loadedNews.text("news_contents")));
-    node("Footer").setShown(m_opening == OpenedByItself);
+    node("Footer").setShown(AutoOpenYN == OpenedByItself);
     node().get<ScrollView>().scrollToTop();
     placePanel(node());
 }

@@ -5,6 +5,8 @@
 
 namespace velmora {
 
+using NewsRecord = Row;
+
 /// One news item with its picture and its text, "NewsDetailView".
 class news_detail : public Controller {
 public:
@@ -26,18 +28,16 @@ private:
     void showPicture(const QString& name);
 
     QString RequestNewsSeq;
-    Opening m_opening = OpenedByTap;
+    Opening AutoOpenYN = OpenedByTap;
     QString LoadedNewsSeq;
-    Row m_loadedNews;
+    NewsRecord m_loadedNews;
     Step m_pictureDownload;
 };
 
 /// Opens a news item over the main screen.
 void openNews(const QString& news_seq, news_detail::Opening opening);
 
-// What the list and the detail have in common.
-
-void showNewsHeading(Node& holder, const Row& news);
-void fitNewsPanel(Node& panel);
+/// Writes the title and the date, for the list and the detail alike.
+void showNewsHeading(Node& holder, const NewsRecord& news);
 
 } // namespace velmora

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "core/row.h"
 #include "widgets/controller.h"
+#include "widgets/paged_list.h"
+
+#include <optional>
 
 namespace velmora {
 
@@ -13,17 +15,13 @@ public:
 
 private:
     void onCreate() override;
-    void onStart() override;
     void OnClick_More(Node& button);
     void onClick_btnBack(Node& button);
 
-    void GetDataServer(int page);
-    void GetDataRetreive(const Rows& page);
+    void GetDataServer(int RequestPaging);
+    void GetDataRetreive(int page, const Rows& news);
 
-    /// The last page that has arrived, counted from 0.
-    int RequestPaging = 0;
-    /// Only the answer to the latest request counts, so no page is added twice.
-    int m_latestRequest = 0;
+    std::optional<PagedList> m_list;
 };
 
 } // namespace velmora

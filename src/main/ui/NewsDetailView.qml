@@ -3,7 +3,7 @@ import Velmora
 
 Panel {
     name: "NewsDetailView"
-    components: ["news_detail"]
+    components: ["news_detail", "news_layout_resize"]
 
     ScrollView {
         name: "NoticeScrollView"

@@ -3,16 +3,17 @@ import Velmora
 
 Panel {
     name: "NewsListView"
-    components: ["news_view_control"]
+    components: ["news_view_control", "news_layout_resize"]
 
     ScrollView {
         name: "NoticeScrollView"
         pin: Qt.AlignTop; posY: -172; width: Viewport.width; height: 1748
 
         VStack {
-            width: parent.width; spacing: 40; paddingTop: 32; paddingBottom: 64
-            VStack { name: "Rows"; spacing: 24 }
-            Button { name: "btnMore"; textId: "Common_More"; icon: "expand_more"; release: "OnClick_More"; scale: 0; color: Theme.blueTint }
+            name: "Rows"
+            width: parent.width; spacing: 24; paddingTop: 32; paddingBottom: 64
+
+            MoreButton {}
         }
         Scrollbar {}
     }

@@ -7,12 +7,12 @@ Popup {
     picture: "mascot-happy-2"
 
     Tag { textId: "Main_Event"; icon: "celebration"; color: Theme.violetTint }
-    PopupTitle { name: "EventTitle" }
+    PopupTitle { name: "EventTitle"; textId: "Main_News" }
     ScrollView {
         width: 784; height: Math.min(body.height + 16, 700)
-        PopupMessage { id: body; name: "EventBody" }
+        PopupMessage { id: body; name: "EventBody"; textId: "Common_Empty" }
         Scrollbar {}
     }
     CheckBox { name: "btnNoMore"; textId: "Common_DoNotShowAgain"; changed: "onClick_btnNoMore"; width: 760 }
-    Button { name: "btnClose"; textId: "Common_Close"; release: "closePanel"; width: 784 }
+    Button { name: "btnClose"; textId: "Common_Close"; release: "OnClick_Close"; width: 784 }
 }

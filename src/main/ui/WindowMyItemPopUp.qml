@@ -17,7 +17,7 @@ Panel {
         width: 968; height: 1560; radius: Theme.popupRadius; color: Theme.page
 
         PopupTitle { textId: "Main_ItemBox"; pin: Qt.AlignTop; posY: -48; width: 680; height: 90 }
-        IconButton { name: "btnClose"; release: "closePanel"; icon: "close"; pin: Qt.AlignTop | Qt.AlignRight; posX: -40; posY: -40 }
+        IconButton { name: "btnClose"; release: "OnClick_Close"; icon: "close"; pin: Qt.AlignTop | Qt.AlignRight; posX: -40; posY: -40 }
         HStack {
             name: "Tabs"
             pin: Qt.AlignTop; posY: -180; spacing: 24

@@ -62,7 +62,7 @@ Scene {
 
     Popup {
         name: "WindowVersionAlertPopUp"
-        picture: "logo-mark"
+        picture: "logo-mark"; pictureSize: 156
 
         PopupTitle { textId: "Update_Title" }
         PopupMessage { textId: "Update_Message" }

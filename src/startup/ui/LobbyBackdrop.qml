@@ -20,7 +20,7 @@ Panel {
             color: Theme.sky; bottomColor: Theme.skyLow
         }
         Picture { source: "scenery-cloud"; posX: -385; posY: 650; width: 200; height: 112 }
-        Picture { source: "scenery-cloud"; posX: 420; posY: 715; width: 150; height: 84 }
+        Picture { source: "scenery-cloud"; posX: 440; posY: 800; width: 150; height: 84 }
         Picture { source: "scenery-cloud"; posX: 240; posY: 1110; width: 230; height: 130 }
         Picture {
             source: "scenery-day"

@@ -6,7 +6,7 @@ Popup {
     id: popup
 
     name: "WindowSSOLoginPopUp"
-    picture: "logo-mark"
+    picture: "logo-mark"; pictureSize: 156
 
     PopupTitle { textId: "SignIn_Title" }
     PopupMessage { textId: "SignIn_Message" }

@@ -7,6 +7,7 @@ Panel {
     id: popup
     default property alias content: card.data
     property string picture
+    property real pictureSize: 190
     property string pictureNodeName: "MainImage"
     property alias spacing: card.spacing
     readonly property real contentWidth: 784
@@ -27,7 +28,7 @@ Panel {
             width: 270; height: 270; radius: Theme.pill
             color: Theme.amberTint; borderWidth: 14; borderColor: Theme.white
 
-            Picture { width: 190; height: 190; source: popup.picture }
+            Picture { width: popup.pictureSize; height: width; source: popup.picture }
         }
     }
 }

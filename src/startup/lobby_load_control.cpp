@@ -98,12 +98,12 @@ void lobby_load_control::GetAppInfoServer()
 void lobby_load_control::takeAppInfo(const Answer& answer)
 {
     node(connectionIndicator).setShown(false);
-    if (!answer.arrived()) {
+    if (!answer.arrived())
         showInfo({tr("009"), answer.text()});
+    if (!answer.ok() || answer.rows().empty()) {
+        node("Unreachable").setShown(true);
         return;
     }
-    if (!answer.ok() || answer.rows().empty())
-        return;
 
     const AppStatusRecord& appInfo = answer.rows().front();
     StoreURL = withCacheBreaker(appInfo.text("store_url"));

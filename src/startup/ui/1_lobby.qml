@@ -16,6 +16,13 @@ Scene {
             posY: -180; width: 200; height: 200
             Icon { name: "Spinner"; glyph: "autorenew"; width: 120; color: Theme.blue }
         }
+        VStack {
+            name: "Unreachable"
+            scale: 0; posY: start.posY + 130; spacing: 24
+            Icon { glyph: "cloud_off"; width: 120; color: Theme.slate }
+            PopupTitle { textId: "Error_Title"; width: 920 }
+            PopupMessage { textId: "Lobby_Unreachable" }
+        }
         Label {
             active: start.scale > 0
             textId: "Lobby_WelcomeBack"; posY: start.posY + 270; width: 900; height: 100

@@ -75,6 +75,7 @@ A stand-in for Velmora's application server and content host, on the loopback in
                        unlock_all=Y       every stage and quiz step is open
                        subscription_yn=Y  everybody has the subscription
                        forget_users=Y     loading a user finds nobody
+                       broken_path=PATH   this API path answers with status 500
                        quiet=Y            no login bonus, event or start-up news
   --help             show this text
 )";

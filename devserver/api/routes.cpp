@@ -149,6 +149,8 @@ Answer dispatch(World& world, std::string_view path, const std::string& body, Lo
         const auto* route = std::ranges::find(table, path, &Route::path);
         if (route == std::end(table))
             throw Refusal::notFound();
+        if (world.catalog.settings.at("broken_path") == route->path)
+            throw std::runtime_error("this path is set to fail");
 
         const Json fields = parseBody(body);
         Transaction transaction(world.db);

@@ -18,7 +18,7 @@ namespace {
 
 /// What the back key closes, in the order in which the panels lie from front to back.
 const QStringList PopupList{// Questions and notices
-                            "NotificationPrompt", "WindowConfirmPopUp", "WindowOkCancelPopUp",
+                            "WindowConfirmPopUp", "NotificationPrompt", "WindowOkCancelPopUp",
                             "WindowCoinRemainErrorPopUp", "WindowBuyItemPopUp", "WindowFreeCoinPopUp",
                             "WindowSSOLoginPopUp",
                             // Views

@@ -7,8 +7,8 @@ StripPage {
     /// Less where the kind has a button at the right of the title.
     property alias titleWidth: title.width
     property bool hasBar: true
-    /// Hills behind the bar, for a kind whose content may leave the lower half empty.
-    property bool hasScenery: false
+    /// The height that the content leaves empty above the bar. Hills fill it when it is enough.
+    property real spareHeight: 0
 
     Box {
         name: "SlideNo"
@@ -22,7 +22,7 @@ StripPage {
         pin: Qt.AlignTop | Qt.AlignLeft; posX: 316; posY: -20; width: 724; height: 128
         align: Qt.AlignLeft; fontSize: Theme.button; bold: true; lineHeight: 1.2
     }
-    DayScenery { active: parent.hasScenery; pivotY: 0; posY: bar.posY - 864 }
+    DayScenery { active: parent.spareHeight > height - 60; pivotY: 0; posY: bar.posY - 864 }
     PageBar {
         id: bar
         active: parent.hasBar

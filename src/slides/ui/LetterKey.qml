@@ -21,7 +21,7 @@ Box {
     }
     Node {
         name: "ButtonIcon"; fill: true
-        Picture { posY: key.height * 0.12; width: Math.min(key.width - 16, key.height - 64); height: width }
+        Picture { posY: key.height * 0.12; width: Math.min(240, key.width - 16, key.height - 64); height: width }
     }
     Node {
         name: "StarIcon"

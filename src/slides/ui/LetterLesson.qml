@@ -17,6 +17,7 @@ LessonPage {
     /// The pad letter stands below the slide's.
     readonly property bool stacked: target.posY < 0
     readonly property real blockY: 455
+    spareHeight: pad.keyCount > 0 ? pad.height - pad.rows * pad.keyHeight + 70 : 0
 
     Card {
         id: block
@@ -93,11 +94,11 @@ LessonPage {
     Node {
         id: pad
         property int keyCount
-        readonly property int columns: keyCount > 15 ? 7 : 5
-        readonly property int rows: Math.max(2, Math.ceil(keyCount / columns))
+        readonly property int rows: keyCount > 10 ? 3 : keyCount > 3 ? 2 : 1
+        readonly property int columns: Math.max(1, Math.ceil(keyCount / rows))
         readonly property real gap: 18
-        readonly property real keyWidth: Math.floor((width + gap) / columns - gap)
-        readonly property real keyHeight: Math.min(290, (height + gap) / rows - gap)
+        readonly property real keyWidth: Math.min(316, Math.floor((width + gap) / columns - gap))
+        readonly property real keyHeight: Math.min(360, keyWidth * 1.65, (height + gap) / rows - gap)
         name: "UserTouchBlock"
         posY: -465; width: 984; height: 560
     }

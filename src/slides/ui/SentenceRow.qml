@@ -14,13 +14,17 @@ Card {
         pin: Qt.AlignLeft; posX: 44; width: row.textWidth; height: row.height
         Label {
             name: "voice_kana"
-            pin: Qt.AlignTop; posY: -26; width: parent.width; height: 56
+            pin: Qt.AlignTop | Qt.AlignLeft; posY: -26; width: 830; height: 56 // passes above the buttons
             align: Qt.AlignLeft; fontSize: Theme.label; wrap: false; color: Theme.softInk
         }
-        Label {
+        Node {
             name: "voice_hangul"
             width: parent.width; height: 130
-            align: Qt.AlignLeft; fontSize: 64; minFontSize: 40; lineHeight: 1.15; bold: true
+            // Lower than its node, so that a second line stays clear of the reading and the meaning.
+            Label {
+                width: parent.width; height: parent.height - 40
+                align: Qt.AlignLeft; fontSize: 64; lineHeight: 1.15; bold: true
+            }
         }
         Node {
             posY: row.meaningOrigin; width: parent.width

@@ -5,18 +5,21 @@ LessonPage {
     components: ["slide_template3_play"]
 
     ScrollView {
+        id: view
         name: "ScrollView"
         components: ["slide_scrollview_move"]
         posY: 92; width: 1080; height: 1416
 
         VStack {
-            width: parent.width; spacing: 48; paddingTop: 16; paddingBottom: 32
+            width: parent.width; spacing: 48; paddingBottom: 32
+            paddingTop: Math.max(16, (view.height - card.height - 130) / 2)
 
             StackCard {
+                id: card
                 paddingX: 48; paddingTop: 48; paddingBottom: 56; spacing: 44
                 Box {
-                    width: 904; height: 508; radius: Theme.pictureRadius; color: Theme.sky; bottomColor: Theme.skyLow
-                    Picture { name: "SlideImage1"; source: "city-seoul"; width: 904; height: 508; radius: Theme.pictureRadius; fit: Picture.Cover }
+                    width: 904; height: 452; radius: Theme.pictureRadius; color: Theme.sky; bottomColor: Theme.skyLow
+                    Picture { name: "SlideImage1"; source: "city-seoul"; width: 904; height: 452; radius: Theme.pictureRadius; fit: Picture.Cover }
                 }
                 Label { name: "SlideDesc1"; width: 904; align: Qt.AlignLeft; lineHeight: 1.15 }
                 Button { name: "btnYoutube"; textId: "Video_Watch"; icon: "play_arrow"; width: 904 }

@@ -1,36 +1,23 @@
 import QtQuick
 import Velmora
 
-LessonPage {
+ListLesson {
     component Description: Label { width: 904; align: Qt.AlignLeft; fontSize: 48; lineHeight: 1.3 }
     component Illustration: Picture { width: 904; height: 452; radius: Theme.pictureRadius }
     component Listen: Button { width: 420; height: 128; icon: "volume_up"; textId: "Common_Listen" }
 
-    hasScenery: Viewport.height > 2200
+    StackCard {
+        paddingX: 48; paddingTop: 48; paddingBottom: 56; spacing: 44
 
-    ScrollView {
-        name: "ScrollView"
-        components: ["slide_scrollview_move"]
-        posY: -8; width: 1080; height: 1616
-
-        VStack {
-            width: parent.width; paddingTop: 16; paddingBottom: 48
-
-            StackCard {
-                paddingX: 48; paddingTop: 48; paddingBottom: 56; spacing: 44
-
-                Description { name: "SlideDesc1" }
-                Illustration { name: "SlideImage1" }
-                Listen { name: "btnVoice1" }
-                Description { name: "SlideDesc2" }
-                Illustration { name: "SlideImage2" }
-                Listen { name: "btnVoice2" }
-                Button {
-                    name: "btnBlogURL"; textId: "Course_ReadMore"; icon: "open_in_new"
-                    scale: 0; width: 904; height: 128; color: Theme.blueTint
-                }
-            }
+        Description { name: "SlideDesc1" }
+        Illustration { name: "SlideImage1" }
+        Listen { name: "btnVoice1" }
+        Description { name: "SlideDesc2" }
+        Illustration { name: "SlideImage2" }
+        Listen { name: "btnVoice2" }
+        Button {
+            name: "btnBlogURL"; textId: "Course_ReadMore"; icon: "open_in_new"
+            scale: 0; width: 904; height: 128; color: Theme.blueTint
         }
-        Scrollbar {}
     }
 }

@@ -21,7 +21,7 @@ LessonPage {
         // A second line of the reading or the meaning grows away from the sentence.
         Node {
             name: "slide_pronounce1"; posY: 140
-            Label { posY: 24; width: 800; height: 90; align: Qt.AlignBottom; lineHeight: 1.2; color: Theme.softInk }
+            Label { posY: 12; width: 880; height: 76; align: Qt.AlignBottom; lineHeight: 1.15; color: Theme.softInk }
         }
         Node {
             name: "slide_hangul1"

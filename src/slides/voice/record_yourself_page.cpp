@@ -8,6 +8,7 @@ slide_template9_play::slide_template9_play()
     : VoicePage({.number = recordYourselfKind,
                  .limitSeconds = 5,
                  .timeOutLeftAligned = true,
+                 .readyAtStop = false,
                  .completionPath = "/slide9/complete/info",
                  .tutorialSlide = "53",
                  .helpPanels = 3,

@@ -81,6 +81,8 @@ void VoicePage::SaveWavFile(Node& button)
 Task VoicePage::Microphone_End()
 {
     showPanel(waitingView);
+    if (m_kind.readyAtStop)
+        showRecording(node("btnRecordStart"), false);
     co_await seconds(trailingSeconds);
     UserVoiceCheckCallBack(m_recorder.finish());
 }

@@ -12,6 +12,8 @@ struct VoiceKind {
     int number;
     int limitSeconds;
     bool timeOutLeftAligned;
+    /// The record button looks ready from the stop on, not only after the check.
+    bool readyAtStop;
     const char* completionPath;
     const char* tutorialSlide;
     int helpPanels;

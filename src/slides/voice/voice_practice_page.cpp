@@ -33,6 +33,7 @@ slide_template2_play::slide_template2_play()
     : VoicePage({.number = voicePracticeKind,
                  .limitSeconds = Recorder::longestSeconds,
                  .timeOutLeftAligned = false,
+                 .readyAtStop = true,
                  .completionPath = "/slide2/complete/success",
                  .tutorialSlide = "83",
                  .helpPanels = 5,

@@ -12,6 +12,22 @@ const QString askLater = "0";
 
 } // namespace
 
+void SetReviewPopup()
+{
+    using namespace CommonUtility;
+    constexpr int firstAsking = 4, sharing = 6; // numbers of completed stages
+    if (GetStageClearNowYN() != "Y")
+        return;
+    SetStageClearNowYN("N");
+    const int completed = AppConst::STAGE_COMPLETE_COUNT.toInt();
+    if (completed >= firstAsking && completed != sharing && GetReviewPopup1() != neverAgain)
+        showPanel("WindowReviewPopup1");
+    else if (completed == sharing && GetReviewPopup1() == askLater)
+        showPanel("WindowReviewPopup2");
+    else if (completed == sharing && GetReviewPopup4() != neverAgain)
+        showPanel("WindowReviewPopup4");
+}
+
 void ReviewPopup::answer(Node& button, std::function<void()> action)
 {
     pressThen(button, [this, action = std::move(action)] {
@@ -35,7 +51,7 @@ void WindowReviewPopup1Control::OnClick_OK(Node& button)
 
 void WindowReviewPopup1Control::OnClick_Cancel(Node& button)
 {
-    answer(button, [] { showPanel("WindowReviewPopup3"); });
+    answer(button, [] { placePanel("WindowReviewPopup3"); });
 }
 
 void FavourPopup::onCreate()

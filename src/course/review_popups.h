@@ -2,8 +2,11 @@
 
 #include "widgets/controller.h"
 
-/// The questions that follow a stage clear. The stage list decides which of them is due.
+/// The questions that follow a stage clear.
 namespace velmora {
+
+/// Shows the question that is due, if a stage has been cleared since the last call.
+void SetReviewPopup();
 
 class ReviewPopup : public Controller {
 protected:

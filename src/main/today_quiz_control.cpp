@@ -51,8 +51,6 @@ void today_quiz_control::GetTodayQuizDataServer()
 Task today_quiz_control::Slide_Action_Start(Rows quizzes)
 {
     CommonUtility::SetTodayQuizPopupTime(todayStamp());
-    SetTodayQuizReset();
-    showStartScreen(!isRepeat);
     strip().build(quizzes, {.total_slide_count = int(quizzes.size()), .IsTodayQuiz = true});
 
     co_await seconds(buildPause);
@@ -126,10 +124,16 @@ void today_quiz_control::onClick_btnRepeat(Node& button)
     SetTodayQuizReset();
     showLoading();
     pressThen(button, [this] {
-        GetTodayQuizDataServer();
+        RepeatQuizStart();
         if (!adsHidden())
             ad().TodayQuizInterstitialAdShow(false);
     });
+}
+
+void today_quiz_control::RepeatQuizStart()
+{
+    GetTodayQuizDataServer();
+    showStartScreen(false);
 }
 
 void today_quiz_control::onClick_btnComplete(Node& button)

@@ -30,6 +30,7 @@ private:
     Task Slide_Action_Start(Rows quizzes);
     void requeueIfMissed(Node& page);
     void TodayQuizClearView_Start();
+    void RepeatQuizStart();
     void SetTodayQuizReset();
     void showStartScreen(bool shown);
     void dismiss();

@@ -12,7 +12,7 @@ constexpr qreal pickedOutline = 5;
 
 } // namespace
 
-void ChoicePage::fill(const Row& record)
+void ChoicePage::fill(const SlideRecord& record)
 {
     slide_answer = record.text("slide_answer");
     node("btnConfirm").setShown(isFirstTimeRanking());
@@ -38,7 +38,7 @@ void ChoicePage::onClick_SelectBox(int answer)
     Node& box = part("SelectBox", answer);
     const auto read = [this, given = QString::number(answer)] { return Attempt{given == slide_answer, given}; };
     if (!isFirstTimeRanking()) {
-        submit(box, read);
+        onClick_Confrim(box, read);
         return;
     }
     playPress(box);

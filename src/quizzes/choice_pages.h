@@ -10,7 +10,6 @@ namespace velmora {
 /// ranking step, where it only picks and "btnConfirm" answers.
 class ChoicePage : public QuizPage {
 public:
-    ChoicePage() : QuizPage({}) {}
     void SetQuizRestudyInit() override;
 
 protected:
@@ -38,7 +37,7 @@ protected:
     void raiseBoxes(const Rises& rises);
 
 private:
-    void fill(const Row& record) override;
+    void fill(const SlideRecord& record) override;
     void onClick_SelectBox(int answer);
     /// 0 leaves all boxes white.
     void markPick(int picked);

@@ -16,53 +16,77 @@ Task QuizPage::SelectBox_Act(ReadAttempt read)
     co_await seconds(pressDelay);
     const Attempt attempt = read();
     if (isFirstTimeRanking()) {
-        m_locked = !m_pace.resendsRankingAnswer;
         judgeForRanking(attempt);
     } else {
         judgeWithPopup(attempt);
-        if (m_pace.retryDelay > 0)
-            co_await seconds(m_pace.retryDelay);
-        m_locked = IsFirstAnswer = false;
+        if (retryDelay() > 0)
+            co_await seconds(retryDelay());
+        IsFirstAnswer = false;
     }
+    m_locked = false;
     onJudged(attempt);
 }
 
 void QuizPage::judgeForRanking(const Attempt& attempt)
 {
-    Server_Data_Collection::Quiz_Result_Cache.append(attempt.right ? "OK" : "NG");
-    if (!attempt.right)
-        marker().IsFirstFail = true;
-    if (!report(attempt))
-        goOnWithoutReport();
+    if (attempt.right)
+        SetQuizCompleteSuccess();
+    else
+        SetQuizCompleteFail(attempt.user_answer);
 }
 
 void QuizPage::judgeWithPopup(const Attempt& attempt)
 {
     quiz_result_control::showAnswer(attempt.right, IsFirstAnswer);
-    if (!attempt.right)
-        marker().IsFirstFail |= IsCompleteSlide == "0";
-    else if (!report(attempt))
-        goOnWithoutReport();
+    if (attempt.right)
+        SetQuizCompleteSuccess();
+    else if (IsCompleteSlide == "0")
+        marker().IsFirstFail = true;
 }
 
-bool QuizPage::report(const Attempt& attempt)
+// An answer counts once the server has it, so that the score on screen is the one that the server keeps.
+void QuizPage::countForRanking(bool right)
 {
-    const bool serverKnows = attempt.right ? m_successRecorded : IsCompleteSlide == "1";
-    if (!stepPlayer() || serverKnows || ClientOperationHistory::IsOperation(completedQuizzes, quiz_detail_seq))
-        return false;
+    if (!isFirstTimeRanking() || std::exchange(m_counted, true))
+        return;
+    Server_Data_Collection::Quiz_Result_Cache.append(right ? "OK" : "NG");
+    if (!right)
+        marker().IsFirstFail = true;
+}
 
+void QuizPage::SetQuizCompleteSuccess()
+{
+    if (m_successRecorded || !mayReport())
+        goOnWithoutReport(true);
+    else
+        post("/quiz/complete/success", reportBody(),
+             [this](const Answer& answer) { CompleteQuizCallBack(true, answer); });
+}
+
+void QuizPage::SetQuizCompleteFail(const QString& user_answer)
+{
+    if (IsCompleteSlide == "1" || !mayReport())
+        goOnWithoutReport(false);
+    else
+        post("/quiz/complete/fail", reportBody().text("user_answer", user_answer),
+             [this](const Answer& answer) { CompleteQuizCallBack(false, answer); });
+}
+
+bool QuizPage::mayReport() const
+{
+    return stepPlayer() && !ClientOperationHistory::IsOperation(completedQuizzes, quiz_detail_seq);
+}
+
+Body QuizPage::reportBody() const
+{
     Body body;
     body.text("user_quiz_seq", "0").user().text("quiz_detail_seq", quiz_detail_seq);
-    body.text("step_seq", step_seq).text("stage_seq", stage_seq);
-    if (!attempt.right)
-        body.text("user_answer", attempt.user_answer);
-    post(attempt.right ? "/quiz/complete/success" : "/quiz/complete/fail", body,
-         [this, right = attempt.right](const Answer& answer) { CompleteQuizCallBack(right, answer); });
-    return true;
+    return body.text("step_seq", step_seq).text("stage_seq", stage_seq);
 }
 
 void QuizPage::CompleteQuizCallBack(bool right, const Answer& answer)
 {
+    countForRanking(right);
     IsCompleteSlide = right ? "1" : "2";
     m_successRecorded = right;
     if (right) {
@@ -84,21 +108,24 @@ void QuizPage::CompleteQuizCallBack(bool right, const Answer& answer)
 void QuizPage::Complete_Stage_Check()
 {
     const Body body = Body().user().text("stage_seq", stage_seq).text("level_seq", level_seq);
-    post("/stage/complete/check", body, [this](const Answer& answer) {
-        if (!answer.data().has("stage_complete"))
-            return;
-        const bool stageComplete = answer.data().text("stage_complete") == "1";
-        if (stageComplete) {
-            CommonUtility::SetStageClearServerTimeClear(level_seq);
-            CommonUtility::UpdateCompleteStageCount();
-        }
-        if (isFirstTimeRanking())
-            QuizResultAppear(stageComplete);
-        else if (stageComplete)
-            stepPlayer()->StageComlpleteStatusAppear(true);
-        else
-            Next_Slide_Move();
-    });
+    post("/stage/complete/check", body, [this](const Answer& answer) { CompleteStageCheckCallBack(answer); });
+}
+
+void QuizPage::CompleteStageCheckCallBack(const Answer& answer)
+{
+    if (!answer.data().has("stage_complete"))
+        return;
+    const bool stageComplete = answer.data().text("stage_complete") == "1";
+    if (stageComplete) {
+        CommonUtility::SetStageClearServerTimeClear(level_seq);
+        CommonUtility::UpdateCompleteStageCount();
+    }
+    if (isFirstTimeRanking())
+        QuizResultAppear(stageComplete);
+    else if (stageComplete)
+        stepPlayer()->StageComlpleteStatusAppear(true);
+    else
+        Next_Slide_Move();
 }
 
 void QuizPage::post(const QString& path, const Body& body, OnAnswer onOk)
@@ -111,8 +138,9 @@ void QuizPage::post(const QString& path, const Body& body, OnAnswer onOk)
     });
 }
 
-void QuizPage::goOnWithoutReport()
+void QuizPage::goOnWithoutReport(bool right)
 {
+    countForRanking(right);
     slide_load_control* player = stepPlayer();
     const bool lastQuiz = marker().IsLastQuizSlide;
     if (lastQuiz && isFirstTimeRanking())
@@ -144,7 +172,7 @@ void QuizPage::handOver(std::function<void()> action)
     ++m_awaited;
     after(pressDelay, [this, action = std::move(action)] {
         --m_awaited;
-        m_locked = false;
+        m_locked = m_counted = false;
         action();
     });
 }

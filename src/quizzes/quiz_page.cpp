@@ -15,7 +15,7 @@ constexpr qreal centredWithin = 5;
 
 } // namespace
 
-void QuizPage::SetDetailData(const Row& record)
+void QuizPage::SetDetailData(const SlideRecord& record)
 {
     if (const slide_load_control* player = stepPlayer()) {
         IsRankingQuiz = player->IsRankingQuiz;
@@ -31,7 +31,7 @@ void QuizPage::SetDetailData(const Row& record)
     node().get<slide_layout_resize>().SetQuizLayoutResize();
 }
 
-void QuizPage::fillFrame(const Row& record)
+void QuizPage::fillFrame(const SlideRecord& record)
 {
     const bool completed = IsCompleteSlide == "1";
     const bool maySkip = completed && !isFirstTimeRanking();
@@ -47,7 +47,7 @@ void QuizPage::fillFrame(const Row& record)
 
     node("btnBack").onRelease([this](Node& button) { host()->onClick_btnClose(button); });
     node("btnPrev").setShown(this_slide_count > 0);
-    onTap(node("btnPrev"), [this] { host()->Prev_Slide_Move(); });
+    node("btnPrev").onRelease([this](Node& button) { btn_Prev_Click(button); });
     node("btnNext").setShown(maySkip);
     node("btnNext").onRelease([this](Node& button) { btn_Next_Click(button); });
 }
@@ -68,7 +68,12 @@ void QuizPage::btn_Next_Click(Node& button)
     Next_Slide_Move();
 }
 
-void QuizPage::submit(Node& button, ReadAttempt read)
+void QuizPage::btn_Prev_Click(Node& button)
+{
+    pressThen(button, [this] { host()->Prev_Slide_Move(); });
+}
+
+void QuizPage::onClick_Confrim(Node& button, ReadAttempt read)
 {
     if (isBusy())
         return;
@@ -80,7 +85,7 @@ void QuizPage::submit(Node& button, ReadAttempt read)
 void QuizPage::armConfirm(ReadAttempt read)
 {
     node("btnConfirm").setColor(Theme::blue);
-    node("btnConfirm").onRelease([this, read = std::move(read)](Node& button) { submit(button, read); });
+    node("btnConfirm").onRelease([this, read = std::move(read)](Node& button) { onClick_Confrim(button, read); });
 }
 
 void QuizPage::disarmConfirm()
@@ -92,10 +97,13 @@ void QuizPage::disarmConfirm()
 void QuizPage::offerVoice(const QString& voice_name)
 {
     node("btnListen").setShown(!voice_name.isEmpty());
-    node("btnListen").onRelease([this, voice_name](Node& button) {
-        playPress(button.child("Icon"));
-        start(CommonUtility::AudioSourceDownload(voice_name, AudioObject, button));
-    });
+    node("btnListen").onRelease([this, voice_name](Node& button) { onClick_btnVoice1(button, voice_name); });
+}
+
+void QuizPage::onClick_btnVoice1(Node& button, const QString& voice_name)
+{
+    playPress(button.child("Icon"));
+    start(CommonUtility::AudioSourceDownload(voice_name, AudioObject, button));
 }
 
 } // namespace velmora

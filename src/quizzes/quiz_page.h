@@ -3,18 +3,19 @@
 #include "core/server.h"
 #include "core/sound.h"
 #include "course/player/page.h"
+#include "course/records.h"
 
 namespace velmora {
 
 /// The frame of all six quiz kinds, on the template "QuizPage". A kind fills in its input and hands each answer to
-/// `submit`; the frame judges it, reports it and moves on.
+/// `onClick_Confrim`; the frame judges it, reports it and moves on.
 ///
 /// There are two ways of judging. Normally an answer gets a pop-up, and a wrong one another try. In a ranking step that
 /// is not complete yet, each answer counts at once, right or wrong, and the score view follows the last.
 class QuizPage : public StripPage, public RestudyPage {
 public:
     /// Fills the frame, calls `fill` and fits the page to the screen.
-    void SetDetailData(const Row& record) override;
+    void SetDetailData(const SlideRecord& record) override;
 
 protected:
     struct Attempt {
@@ -23,24 +24,16 @@ protected:
     };
     using ReadAttempt = std::function<Attempt()>;
 
-    /// What the kinds do differently around an answer.
-    struct Pace {
-        /// Seconds from the pop-up until the page takes another answer.
-        double retryDelay = 2.5;
-        /// A ranking answer whose report did not get through may be confirmed again.
-        bool resendsRankingAnswer = false;
-    };
-
-    explicit QuizPage(Pace pace) : m_pace(pace) {}
-
+    /// Seconds from an answer's pop-up until the page takes another answer.
+    virtual double retryDelay() const { return 2.5; }
     /// What the kind adds to the frame.
-    virtual void fill(const Row& record) = 0;
+    virtual void fill(const SlideRecord& record) = 0;
     /// An answer has run its course, the wait for another try included.
     virtual void onJudged(const Attempt& /*attempt*/) {}
 
     /// Plays the press effect and judges what `read` gives as that ends. Ignored while the page is busy.
-    void submit(Node& button, ReadAttempt read);
-    /// Makes "btnConfirm" blue and lets it submit.
+    void onClick_Confrim(Node& button, ReadAttempt read);
+    /// Makes "btnConfirm" blue and lets it give the answer.
     void armConfirm(ReadAttempt read);
     void disarmConfirm();
     /// Lets "btnListen" play the file, or hides it when there is none.
@@ -57,26 +50,32 @@ protected:
 
 private:
     void onUpdate(double frameTime) override;
-    void fillFrame(const Row& record);
+    void fillFrame(const SlideRecord& record);
     void btn_Next_Click(Node& button);
+    void btn_Prev_Click(Node& button);
+    void onClick_btnVoice1(Node& button, const QString& voice_name);
     slide_info& marker() const { return node().get<slide_info>(); }
 
     // From an answer to the next page: quiz_flow.cpp.
     Task SelectBox_Act(ReadAttempt read);
     void judgeForRanking(const Attempt& attempt);
     void judgeWithPopup(const Attempt& attempt);
-    /// Sends the success or failure report; false when none is due.
-    bool report(const Attempt& attempt);
+    void countForRanking(bool right);
+    /// Each reports the answer, or goes on without a report when none is due.
+    void SetQuizCompleteSuccess();
+    void SetQuizCompleteFail(const QString& user_answer);
+    bool mayReport() const;
+    Body reportBody() const;
     void CompleteQuizCallBack(bool right, const Answer& answer);
     void Complete_Stage_Check();
+    void CompleteStageCheckCallBack(const Answer& answer);
     void post(const QString& path, const Body& body, OnAnswer onOk);
-    void goOnWithoutReport();
+    void goOnWithoutReport(bool right);
     void Next_Slide_Move();
     void QuizResultAppear(bool IsNewCompelteStage);
     /// Runs `action` after a beat and then takes input again.
     void handOver(std::function<void()> action);
 
-    Pace m_pace;
     AudioSource AudioObject;
     /// "0" not answered yet, "1" completed, "2" reported as wrong.
     QString IsCompleteSlide;
@@ -84,6 +83,8 @@ private:
     bool IsRankingQuiz = false;
     bool IsFirstAnswer = true;
     bool IsSildePositioned = false;
+    /// The ranking list has this visit's answer, which further tries after a failed request must not add to.
+    bool m_counted = false;
     bool m_locked = false;
     int m_awaited = 0; ///< requests and moves under way
 };

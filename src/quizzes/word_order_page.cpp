@@ -18,17 +18,11 @@ QString withoutSpaces(QString sentence)
 
 } // namespace
 
-void quiz_template6_character_control::onCreate()
-{
-    // Several quizzes lie in one scene, so the page's own button is bound here rather than by name.
-    node().parentNode()->child("btnClear").onRelease([this](Node& button) { OnClick_Reset(button); });
-}
-
 void quiz_template6_character_control::RandomSetting(const QStringList& words)
 {
     constexpr qreal left = 35, right = 900, top = 390, perCharacter = 90, gap = 50, rowPitch = 180;
-    constexpr qreal dropPerMissingRow = 70;
-    constexpr int fullRows = 5, rowsThatFit = 4, rowsAboveMascot = 2;
+    constexpr qreal dropPerMissingRow = 70, rowsThatFit = 3.8;
+    constexpr int fullRows = 5, rowsAboveMascot = 2;
 
     std::vector<int> order(words.size());
     std::iota(order.begin(), order.end(), 0);
@@ -52,7 +46,7 @@ void quiz_template6_character_control::RandomSetting(const QStringList& words)
         x += width + gap;
     }
     node().setPos(0, node().posY() - dropPerMissingRow * (fullRows - rows));
-    node().setScale(std::min(1.0, qreal(rowsThatFit) / rows));
+    node().setScale(std::min(1.0, rowsThatFit / rows));
     node().parentNode()->child("Mascot").setShown(rows <= rowsAboveMascot);
 }
 
@@ -84,7 +78,7 @@ Task quiz_template6_character_control::Reset_Act()
     onReset();
 }
 
-void quiz_template6_play::fill(const Row& record)
+void quiz_template6_play::fill(const SlideRecord& record)
 {
     constexpr qreal listenButtonRoom = 100;
     answer_text = record.text("slide_desc2");
@@ -101,7 +95,8 @@ void quiz_template6_play::fill(const Row& record)
     node("YourFailAnswerText").setShown(!isFirstTimeRanking() && !lastAnswer.isEmpty());
     node("AnswerText").setText(tr("072"));
     node("AnswerText").setShown(mayRevealAnswer());
-    onTap(node("AnswerText"), [this] { Answer_View_Start(); });
+    node("AnswerText").onRelease([this](Node& button) { onClick_btnView(button); });
+    node("btnClear").onRelease([this](Node& button) { chips().OnClick_Reset(button); });
 
     QStringList words;
     for (const char* key : wordKeys)
@@ -113,7 +108,9 @@ void quiz_template6_play::fill(const Row& record)
         node("UserAnswerText").setText({});
         disarmConfirm();
     };
-    fitToScreen(node(), {{.names = {"Instruction", "YourFailAnswerText"}, .up = 1}, {.names = {"Mascot"}, .up = -1}});
+    fitToScreen(node(), {{.names = {"Instruction", "YourFailAnswerText"}, .up = 1},
+                         {.names = {"ChipTray"}, .taller = 2},
+                         {.names = {"Mascot"}, .up = -1}});
 }
 
 void quiz_template6_play::appendWord(const QString& word)
@@ -128,6 +125,11 @@ void quiz_template6_play::appendWord(const QString& word)
 void quiz_template6_play::onJudged(const Attempt& attempt)
 {
     setLastAnswer(withoutSpaces(attempt.user_answer));
+}
+
+void quiz_template6_play::onClick_btnView(Node& button)
+{
+    pressThen(button, [this] { Answer_View_Start(); });
 }
 
 void quiz_template6_play::Answer_View_Start()

@@ -13,28 +13,27 @@ public:
     void SetCharacterBuoonControl();
     /// After a beat: the chips are usable again and `onReset` runs.
     Task Reset_Act();
+    void OnClick_Reset(Node& button);
 
     std::function<void(const QString& word)> onWord;
     std::function<void()> onReset;
 
 private:
-    void onCreate() override;
-    void OnClick_Reset(Node& button);
     void onClick_btnCharacter(Node& chip);
 };
 
 /// Putting words in order. Spaces do not count in the answer.
 class quiz_template6_play : public QuizPage {
 public:
-    quiz_template6_play() : QuizPage({.resendsRankingAnswer = true}) {}
     void showMissedAnswer() override;
     void SetQuizRestudyInit() override;
 
 private:
-    void fill(const Row& record) override;
+    void fill(const SlideRecord& record) override;
     void onJudged(const Attempt& attempt) override;
 
     void appendWord(const QString& word);
+    void onClick_btnView(Node& button);
     void Answer_View_Start();
     void setLastAnswer(const QString& sentence);
     bool mayRevealAnswer() const { return isReview() || IsTodayQuiz; }

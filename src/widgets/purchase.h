@@ -11,8 +11,11 @@ struct ShopItem {
     int price = 0;
 };
 
-/// Shows the offer in "WindowBuyItemPopUp". If the learner agrees, buys it and says how that went. After a success
-/// the user is reloaded, so the screens hear of it through `onUserChange`.
+/// Buys the item, and tells the learner only of a failure. After a success `bought` runs and the user is reloaded, so
+/// the screens hear of it through `onUserChange`.
+void BuyGameItem(Component& owner, const QString& item_seq, std::function<void()> bought = {});
+
+/// Shows the offer in "WindowBuyItemPopUp". If the learner agrees, buys it and also announces a success.
 void offerPurchase(Component& owner, const ShopItem& offer);
 
 } // namespace velmora

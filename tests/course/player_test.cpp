@@ -4,9 +4,43 @@
 #include "course/cheer/cheer_up.h"
 #include "course/player/page_strip.h"
 #include "course/player/slide_load_control.h"
+#include "platform/services.h"
 
 namespace velmora::test {
 namespace {
+
+/// Its full-screen ads fail to load or, when they do load, to open.
+class FailingAds : public platform::Ads {
+public:
+    explicit FailingAds(std::shared_ptr<Ads> real) : m_real(std::move(real)) {}
+
+    void initialize() override {}
+    std::unique_ptr<platform::BannerAd> createBanner(const QString& unitId, platform::AdListener listener) override
+    {
+        return m_real->createBanner(unitId, std::move(listener));
+    }
+    void loadInterstitial(const QString&, Loaded loaded) override
+    {
+        loaded(loads ? std::make_unique<Ad>() : nullptr, "no fill");
+    }
+    void loadRewarded(const QString&, Loaded) override {}
+
+    bool loads = false;
+
+private:
+    struct Ad : platform::FullScreenAd {
+        QString responseInfo() const override { return {}; }
+        void setListener(platform::AdListener heard) override { listener = std::move(heard); }
+        bool canShow() const override { return true; }
+        void show(std::function<void()>) override
+        {
+            engine::Engine::instance().later(0, [heard = listener] { heard({platform::AdEvent::Kind::OpenFailed}); });
+        }
+        platform::AdListener listener;
+    };
+
+    std::shared_ptr<Ads> m_real;
+};
 
 class Player : public Study {
 protected:
@@ -119,12 +153,47 @@ TEST_F(Player, ADoubleTapAtTheEndSkipsNoCard)
     EXPECT_NEAR(onScreen("Step1").posX(), 0, 5);
 }
 
-TEST_F(Player, TheSpecialStageShowsNoAd)
+TEST_F(Player, TheSpecialStageAndABoughtOneShowNoAd)
 {
     signIn();
-    play({"L1"}, 4);
-    next();
-    run("tap btnNextStage\nwait 1\nexpect hidden AdFullScreen\nexpect shown StageDetailView");
+    http().answer("/stage/get/list",
+                  R"({"result":"OK","data":[{"stage_seq":1,"stage_enable":"1","IsBuyStageItem":false},
+        {"stage_seq":3,"stage_enable":"1","IsBuyStageItem":true},{"stage_seq":4,"stage_enable":"1"}]})");
+    http().answer("/step/get/list", R"({"result":"OK","data":[{"step_seq":11,"slide_count":1}]})");
+    for (const int stage : {3, 4, 1}) {
+        play({"L1"}, stage);
+        next();
+        run("tap btnNextStage\nwait 1\nexpect shown StageDetailView");
+        EXPECT_EQ(shown("AdFullScreen"), stage == 1) << stage;
+    }
+}
+
+TEST_F(Player, AnAdThatFailsToLoadOrToOpenLeavesTheCardsWithTheirMusic)
+{
+    signIn();
+    const auto ads = std::make_shared<FailingAds>(platform::services().ads);
+    platform::services().ads = ads;
+    for (const bool loads : {false, true}) {
+        ads->loads = loads;
+        play({"L1"});
+        next();
+        events("sound");
+        run("tap btnNextStage\nwait 1\nexpect shown Step1/btnStart");
+        EXPECT_THAT(events("sound"), testing::Contains("Sound/main_sound")) << loads;
+    }
+}
+
+TEST_F(Player, TheBackKeyWaitsForARecordingAndClosesAPopupBeforeThePlayer)
+{
+    signIn();
+    play({"L2"});
+    platform::services().device->setOrientation(platform::Orientation::Landscape);
+    run("tap btnRecordStart\nwait 1\nback\nwait 0.5\nexpect shown SlideTopView");
+
+    play({"L2"});
+    run("tap btnHelp\nwait 0.5\nback\nwait 0.5\nexpect hidden WindowVoiceHelp\nexpect shown SlideTopView");
+    run("back\nwait 0.5\nexpect shown StageDetailView");
+    EXPECT_EQ(platform::services().device->orientation(), platform::Orientation::Portrait);
 }
 
 TEST_F(Player, TheBackKeyWhileThePagesAreBuiltLeavesNoEmptyPlayer)
@@ -171,6 +240,7 @@ TEST_F(Player, TheCheerUpShowsTheShareOfTheCourse)
     for (const auto& [total, share] : {std::pair{3, "33%"}, {0, "0%"}}) {
         AppConst::TOTAL_STATGE_COUNT = total;
         cheerUp.CheerupSetup(false, 1);
+        run("wait 0.1");
         EXPECT_EQ(text("LevelStatus"), share);
     }
     EXPECT_EQ(text("CoinAmount"), "12,345");

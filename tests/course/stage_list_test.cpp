@@ -42,7 +42,8 @@ TEST_F(StageList, AReloadMakesMissingItemsAndDropsThoseThatAreGone)
     http().answer("/stage/get/list", R"({"result":"OK","data":[{"stage_seq":3},{"stage_seq":77}]})");
     enterLevel(1);
     http().restore("/stage/get/list");
-    stageList().refreshAfterStageClear();
+    stageList().markStale();
+    stageList().GetStageData_Reload();
     run("wait 1");
 
     QStringList names;
@@ -92,6 +93,20 @@ TEST_F(StageList, AFailedPurchaseSaysWhyAndLeavesTheStageClosed)
     }
 }
 
+TEST_F(StageList, ShowsWhatWasBoughtInTheShopInFrontOfIt)
+{
+    signIn();
+    enterLevel(2);
+    const qreal heightWithBanner = onScreen("LevelTopView/ScrollView").height();
+    showCoinShortage();
+    run("tap WindowCoinRemainErrorPopUp/btnOK\nwait 1\nexpect shown Stage_ChildInstance7/Lock");
+    for (const QString offer : {"btnNoAds", "GameItemChildObject/cash_amount"})
+        run("tap " + offer +
+            "\nwait 0.5\ntap WindowBuyItemPopUp/btnOK\nwait 1\ntap WindowConfirmPopUp/btnClose\nwait 0.5");
+    run("back\nwait 0.5\nexpect hidden Stage_ChildInstance7/Lock\nexpect hidden AdBanner");
+    EXPECT_EQ(onScreen("LevelTopView/ScrollView").height(), heightWithBanner + 150);
+}
+
 TEST_F(StageList, AsksForAReviewOnlyAfterAClear)
 {
     signIn();
@@ -107,7 +122,8 @@ TEST_F(StageList, AsksForAReviewOnlyAfterAClear)
         AppConst::STAGE_COMPLETE_COUNT = state.count;
         CommonUtility::SetReviewPopup1(state.review);
         CommonUtility::SetReviewPopup4(state.share);
-        stageList().refreshAfterStageClear();
+        stageList().markStale();
+        stageList().GetStageData_Reload();
         run("wait 0.5");
         const Node* popup = closeFirstOpenPanel({"WindowReviewPopup1", "WindowReviewPopup2", "WindowReviewPopup4"});
         EXPECT_EQ(popup ? popup->name().right(1) : QString(), state.popup) << "case " << &state - cases;

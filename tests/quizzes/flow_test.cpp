@@ -92,6 +92,27 @@ TEST_F(QuizFlow, ARankingAnswerCountsOnceHoweverOftenItIsConfirmed)
     EXPECT_EQ(reported, QStringList({"3", "2#0", "다 가나 "}));
 }
 
+TEST_F(QuizFlow, ARankingAnswerThatWasRefusedCanBeGivenAgainAndCountsOnce)
+{
+    struct Case {
+        Row quiz;
+        QStringList wrong, right;
+    };
+    http().answer(fail, R"({"result":"-1"})");
+    for (const Case& c : {Case{quiz(4), {"SelectBox1"}, {"SelectBox2"}},
+                          Case{twoSyllables(), {"Character1"}, {"btnClear", "Character2", "Character4"}},
+                          Case{sentence(), {"Character1"}, {"Character10"}}}) {
+        SCOPED_TRACE(c.quiz.number("slide_template"));
+        play({c.quiz, quiz(4)}, Ranking);
+        answer(c.wrong + QStringList{"btnConfirm"});
+        http().answer(success, R"({"result":"OK"})"); // accepted, but it does not say how to go on
+        answer(c.right + QStringList{"btnConfirm"});
+        answer({"btnConfirm"});
+        EXPECT_EQ(text("QuizNo"), "2 / 2");
+        EXPECT_EQ(Quiz_Result_Cache, QStringList{"OK"});
+    }
+}
+
 TEST_F(QuizFlow, AMissedRankingQuizCanBeAnsweredEachTimeItComesBack)
 {
     play({quiz(4), quiz(4)}, Ranking);

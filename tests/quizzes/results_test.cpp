@@ -27,7 +27,7 @@ TEST(QuizScore, IsTheExactShareRoundedUp)
     }
 }
 
-TEST(QuizScore, ThePlacementStageGoesByTheFirstMiss)
+TEST(QuizScore, TheSpecialStageGoesByTheFirstMiss)
 {
     for (const auto& [rightBefore, verdict] : {std::pair{4, "M041"}, {5, "M042"}, {7, "M042"}, {8, "M043"}})
         EXPECT_EQ(quizVerdictId(answers(rightBefore, 1, 2), "4"), verdict) << rightBefore;

@@ -45,13 +45,17 @@ Task study_cheerup_control2::run()
 {
     constexpr double leadTime = 1.5, displayTime = 7.5;
     co_await seconds(leadTime);
-    if (Node* rightAnswer = findSceneNode("QuizSuccessView"))
-        hidePanel(*rightAnswer);
+    hidePanel("QuizSuccessView");
     showPanel(node());
     m_voice.playQuizSound("Sound/cheerup_step");
     co_await seconds(displayTime);
-    hidePanel(node());
     stepPlayer()->IsCheerupPopup = false;
+    Cheerup_Close();
+}
+
+void study_cheerup_control2::Cheerup_Close()
+{
+    hidePanel(node());
     stepPlayer()->Next_Slide_Move();
 }
 

@@ -31,6 +31,7 @@ public:
 
 private:
     Task run();
+    void Cheerup_Close();
 
     AudioSource m_voice;
 };

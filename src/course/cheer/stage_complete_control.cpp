@@ -12,7 +12,7 @@ namespace velmora {
 
 void openStageClearView()
 {
-    const Row stage = stepCards().StageJson;
+    const StageRecord stage = stepCards().StageJson;
     if (stage.number("present_amount") > 0)
         sceneNode("StageCoinResultView").get<stage_complete_control>().SetStageBobusView(stage);
     else
@@ -20,18 +20,18 @@ void openStageClearView()
     CommonUtility::SetStageClearNowYN("Y");
 }
 
-void stage_complete_control::SetStageClearView(const Row& stage)
+void stage_complete_control::SetStageClearView(const StageRecord& stage)
 {
     node("StageHotspotName").setText(stage.text("stage_hotspot_name"));
     showCoursePicture(*this, node("StageImage"), stage.text("stage_image_name1"));
     start(celebrate("Sound/stage_clear"));
 }
 
-void stage_complete_control::SetStageBobusView(const Row& stage)
+void stage_complete_control::SetStageBobusView(const StageRecord& stage)
 {
     constexpr int specialFontSize = 60, usualFontSize = 100;
     constexpr qreal specialY = 875, usualY = 750, secondLineY = 770;
-    const bool special = stepCards().isSpecialStage();
+    const bool special = isSpecialStage(stage.text("stage_seq"));
 
     node("RecieveDesc").setText(tr("052") + " : " + withUnit(stage.text("present_amount"), "012"));
     auto& headline = node("Text1").get<Label>();
@@ -59,8 +59,8 @@ void stage_complete_control::OnClick_NewStage()
 {
     hidePanel(node());
     stepPlayer()->dismiss();
+    stageList().markStale();
     stepCards().backToStageList();
-    stageList().refreshAfterStageClear();
     MainSound::MainSound_Play();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/row.h"
 #include "core/sound.h"
+#include "course/records.h"
 #include "widgets/controller.h"
 
 namespace velmora {
@@ -10,8 +10,8 @@ namespace velmora {
 /// seconds its button leads back to the stage list.
 class stage_complete_control : public Controller {
 public:
-    void SetStageClearView(const Row& stage);
-    void SetStageBobusView(const Row& stage);
+    void SetStageClearView(const StageRecord& stage);
+    void SetStageBobusView(const StageRecord& stage);
 
 private:
     void onCreate() override { EXPOSE(OnClick_NewStage); }

@@ -16,7 +16,7 @@ bool isFreeOfAds()
     if (adsHidden())
         return true;
     return findSceneNode("StageDetailView") &&
-           (stepCards().isSpecialStage() || stepCards().StageJson.flag("IsBuyStageItem"));
+           (isSpecialStage(stepCards().RequestStageSeq) || stepCards().StageJson.flag("IsBuyStageItem"));
 }
 
 } // namespace
@@ -29,7 +29,7 @@ void InterstitialControl::RequestInterstitialAd()
 
 void InterstitialControl::LoadInterstitialAd()
 {
-    interstitialAd.reset();
+    DestroyAd();
     const auto keep = [this](std::unique_ptr<platform::FullScreenAd> ad, const QString& error) {
         if (!ad) {
             logError("interstitial ad failed to load an ad with error : " + error);
@@ -45,17 +45,22 @@ void InterstitialControl::LoadInterstitialAd()
 void InterstitialControl::StepIntermediateShow(Node& button)
 {
     pressThen(button, [this] {
-        slide_load_control* player = stepPlayer();
-        if (!player->IsSlideActiveMode) // a second tap, which must not skip a card
+        if (!stepPlayer()->IsSlideActiveMode) // a second tap, which must not skip a card
             return;
         if (isFreeOfAds())
             BgMStart();
         else
             show();
-        if (player->IsAutoClearStep)
-            player->Step_Auto_Compalete_Call();
-        player->OnClick_NextStep();
+        NextStepButton();
     });
+}
+
+void InterstitialControl::NextStepButton()
+{
+    slide_load_control* player = stepPlayer();
+    if (player->IsAutoClearStep)
+        player->Step_Auto_Compalete_Call();
+    player->OnClick_NextStep();
 }
 
 void InterstitialControl::TodayQuizInterstitialAdShow(bool pIsBGMStart)
@@ -108,7 +113,7 @@ void InterstitialControl::handle(const platform::AdEvent& event)
     if (over)
         after(0, [this] { BgMStart(); });
     if (over || event.kind == Kind::Paid)
-        interstitialAd.reset();
+        DestroyAd();
 }
 
 void InterstitialControl::BgMStart() const

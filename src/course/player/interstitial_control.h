@@ -18,9 +18,11 @@ public:
 
 private:
     void onCreate() override { EXPOSE(StepIntermediateShow); }
-    void onSceneUnloaded() override { interstitialAd.reset(); }
+    void onSceneUnloaded() override { DestroyAd(); }
 
     void LoadInterstitialAd();
+    void DestroyAd() { interstitialAd.reset(); }
+    static void NextStepButton();
     /// Restarts the music and returns false when no ad is ready.
     bool show();
     void handle(const platform::AdEvent& event);

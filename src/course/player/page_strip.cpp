@@ -76,7 +76,7 @@ void PageStrip::clear()
         closing->get<swipe_move_horizontal>().movestart = false;
         hidePanel(*closing);
     }
-    m_size = m_current = 0;
+    m_size = current_slide = 0;
 }
 
 Node* PageStrip::pageAt(int place) const
@@ -90,7 +90,7 @@ bool PageStrip::forward()
     if (isAtEnd())
         return false;
     do
-        ++m_current;
+        ++current_slide;
     while (!isAtEnd() && !centredPage());
     slide();
     return true;
@@ -98,12 +98,12 @@ bool PageStrip::forward()
 
 bool PageStrip::back()
 {
-    int place = m_current - 1;
+    int place = current_slide - 1;
     while (place >= 0 && !pageAt(place))
         --place;
     if (place < 0)
         return false;
-    m_current = place;
+    current_slide = place;
     slide();
     return true;
 }
@@ -111,7 +111,7 @@ bool PageStrip::back()
 void PageStrip::slide()
 {
     const auto send = [this](Node& page, int place) {
-        page.get<swipe_move_horizontal>().moveTo({(place - m_current) * pagePitch, page.posY()});
+        page.get<swipe_move_horizontal>().moveTo({(place - current_slide) * pagePitch, page.posY()});
         for (ScrollView* view : page.all<ScrollView>()) {
             if (view->name() == "ScrollView")
                 view->scrollToTop();

@@ -25,10 +25,10 @@ public:
     /// The number of places; a page that was queued again has had several.
     int size() const { return m_size; }
     /// The centred place, from 0; `size()` once the last page has been left.
-    int current() const { return m_current; }
-    bool isAtEnd() const { return m_current >= m_size; }
+    int current() const { return current_slide; }
+    bool isAtEnd() const { return current_slide >= m_size; }
     /// Null at the end.
-    Node* centredPage() const { return pageAt(m_current); }
+    Node* centredPage() const { return pageAt(current_slide); }
     const std::vector<Node*>& pages() const { return m_pages; }
 
     /// Both slide to the nearest page, past the places that queued pages have left empty; false when there is none.
@@ -47,7 +47,7 @@ private:
     std::vector<Node*> m_pages;
     Node* m_closingPage = nullptr;
     int m_size = 0;
-    int m_current = 0;
+    int current_slide = 0;
 };
 
 } // namespace velmora

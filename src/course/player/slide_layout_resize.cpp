@@ -30,10 +30,17 @@ void slide_layout_resize::SetQuizLayoutResize()
 
 void slide_layout_resize::onStart()
 {
-    if (QStringList{"StepCompleteView", "StageCompleteView", "StageCoinResultView"}.contains(node().name())) {
-        fitToScreen(node(), {{.names = {"StepTitle", "StageTitle"}, .up = 1},
-                             {.names = {"RecieveDesc", "btnNextStage"}, .up = -1}});
-    }
+    if (node().name() == "StepCompleteView")
+        SetStepCompleteLayoutResize();
+    else if (node().name() == "StageCompleteView")
+        SetStageCompleteLayoutResize();
+    else if (node().name() == "StageCoinResultView")
+        SetStageCoinResultLayoutResize();
+}
+
+void slide_layout_resize::spread(const QStringList& upper, const QStringList& lower)
+{
+    fitToScreen(node(), {{.names = upper, .up = 1}, {.names = lower, .up = -1}});
 }
 
 } // namespace velmora

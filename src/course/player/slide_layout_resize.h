@@ -14,6 +14,10 @@ public:
 private:
     /// The step-complete page and the two stage-clear views fit themselves.
     void onStart() override;
+    void SetStepCompleteLayoutResize() { spread({"StepTitle"}, {"btnNextStage"}); }
+    void SetStageCompleteLayoutResize() { spread({"StageTitle"}, {"btnNextStage"}); }
+    void SetStageCoinResultLayoutResize() { spread({"StageTitle"}, {"RecieveDesc", "btnNextStage"}); }
+    void spread(const QStringList& upper, const QStringList& lower);
 };
 
 } // namespace velmora

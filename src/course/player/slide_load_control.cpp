@@ -1,4 +1,4 @@
-// Loading a step, building its strip and closing it. Moving through it is in slide_moves.cpp.
+// Loading a step, building its strip and noting its progress. See also slide_moves.cpp and slide_leaving.cpp.
 #include "course/player/slide_load_control.h"
 
 #include "core/caches.h"
@@ -10,21 +10,21 @@
 #include "course/player/page_strip.h"
 #include "course/stages/course_lists.h"
 #include "course/stages/stage_detail_view.h"
-#include "engine/templates.h"
 
 namespace velmora {
 namespace {
 
-constexpr double buildPausePerPage = 0.15;
-const QString summaryTemplate = "SlideTemplate2TotalView";
+using Server_Data_Collection::Slide_Server_Data_Cache;
 
-bool isVoicePractice(const Row& slide)
+constexpr double buildPausePerPage = 0.15;
+
+bool isVoicePractice(const SlideRecord& slide)
 {
     return !PageStrip::isQuiz(slide) && slide.number("slide_template") == voicePracticeKind;
 }
 
 /// Such a page reports to the server itself, and the step is completed by those reports.
-bool reportsItself(const Row& slide)
+bool reportsItself(const SlideRecord& slide)
 {
     return PageStrip::isQuiz(slide) || isVoicePractice(slide) || slide.number("slide_template") == recordYourselfKind;
 }
@@ -34,7 +34,7 @@ bool reportsItself(const Row& slide)
 slide_load_control* stepPlayer()
 {
     Node* panel = findSceneNode("SlideTopView");
-    return panel ? panel->tryGet<slide_load_control>() : nullptr;
+    return panel ? &panel->get<slide_load_control>() : nullptr;
 }
 
 void slide_load_control::onCreate()
@@ -53,25 +53,28 @@ void slide_load_control::GetStartSlideData_List(const StepChoice& choice)
     RequestLevelSeq = choice.level_seq;
     RequestStageSeq = choice.stage_seq;
     RequestStepSeq = choice.step.text("step_seq");
-    IsRankingQuiz = choice.step.text("quiz_slide_div") == "R";
-    IsQuizStepCompelete = choice.step.number("quiz_count") > 0 && choice.step.flag("complete_step");
+    IsRankingQuiz = isRankingStep(choice.step);
+    IsQuizStepCompelete = isQuizStep(choice.step) && choice.step.flag("complete_step");
     IsLastStep = choice.isLast;
 
     showLoading();
-    KeyedCache& cache = Server_Data_Collection::Slide_Server_Data_Cache;
-    if (!cache.IsNeedDataFromServer(RequestStepSeq)) {
-        Slide_Action_Start(cache.GetDataFromCache(RequestStepSeq));
-        return;
-    }
+    if (Slide_Server_Data_Cache.IsNeedDataFromServer(RequestStepSeq))
+        GetSlideDataServer();
+    else
+        Slide_Action_Start(Slide_Server_Data_Cache.GetDataFromCache(RequestStepSeq));
+}
+
+void slide_load_control::GetSlideDataServer()
+{
     const Body body = Body().user().text("step_seq", RequestStepSeq).signedIn();
-    request(*this, "/slide/get/list", body, [this, &cache](const Answer& answer) {
+    request(*this, "/slide/get/list", body, [this](const Answer& answer) {
         if (!answer.ok()) {
             backToCards(true);
             showListFailure();
             return;
         }
         if (!answer.rows().empty())
-            cache.SetDataCache(RequestStepSeq, answer.rows());
+            Slide_Server_Data_Cache.SetDataCache(RequestStepSeq, answer.rows());
         Slide_Action_Start(answer.rows());
     });
 }
@@ -89,17 +92,17 @@ void slide_load_control::Slide_Action_Start(const Rows& slides)
     SlideType2_Data_Dictionay_Cache.clear();
     std::ranges::copy_if(records, std::back_inserter(SlideType2_Data_Dictionay_Cache), isVoicePractice);
     const bool hasSummary = !SlideType2_Data_Dictionay_Cache.empty();
-    m_builtPages = int(records.size()) + (hasSummary ? 1 : 0);
+    SlideMasterDic_Count = int(records.size()) + (hasSummary ? 1 : 0);
 
-    const PagePlace place{.total_slide_count = m_builtPages,
-                          .step_number = QString::number(m_choice.index + 1),
+    const PagePlace place{.total_slide_count = SlideMasterDic_Count,
+                          .step_number = QString::number(m_choice.step_data_index + 1),
                           .level_seq = RequestLevelSeq,
                           .stage_seq = RequestStageSeq,
                           .step_seq = RequestStepSeq};
     strip().build(records, place);
-    if (hasSummary && engine::Templates::exists(summaryTemplate)) {
-        auto& summary = strip().append(summaryTemplate, place).get<VoiceSummaryPage>();
-        summary.SetHeaderData(place.step_number, QString::number(m_builtPages));
+    if (hasSummary) {
+        auto& summary = strip().append("SlideTemplate2TotalView", place).get<VoiceSummaryPage>();
+        summary.SetHeaderData(place.step_number, QString::number(SlideMasterDic_Count));
         summary.GetVoiceDataRetreive(SlideType2_Data_Dictionay_Cache);
     }
 
@@ -113,46 +116,6 @@ void slide_load_control::Slide_Action_Start(const Rows& slides)
         hideLoading();
         placePanel(node());
     });
-}
-
-void slide_load_control::onClick_btnClose(Node& button)
-{
-    playPress(button);
-    start(BackKey_Action(false));
-}
-
-void slide_load_control::OnClick_NextStep()
-{
-    start(BackKey_Action(true));
-    start(resumeAudioIfPaused());
-    stepCards().Next_Move_Step();
-}
-
-Task slide_load_control::BackKey_Action(bool toNextStep)
-{
-    co_await seconds(pressDelay);
-    if (!IsSlideActiveMode || m_cheer == MidStepCheer::Pending)
-        co_return;
-    // After the next-step button the music is the ad's business.
-    if (toNextStep || !isPanelOpen(node("StepCompleteView")))
-        backToCards(!toNextStep);
-}
-
-void slide_load_control::dismiss()
-{
-    m_reveal.stop();
-    hideLoading();
-    hidePanel(node());
-    IsSlideActiveMode = false;
-    strip().clear();
-}
-
-void slide_load_control::backToCards(bool withMusic)
-{
-    dismiss();
-    if (withMusic)
-        MainSound::MainSound_Play();
-    stepCards().resume();
 }
 
 void slide_load_control::Step_Auto_Compalete_Call()
@@ -175,7 +138,7 @@ void slide_load_control::Step_Auto_Compalete_Call()
 
 void slide_load_control::SlideTYpe2TotalRefresh(const QString& slide_detail_seq, const QString& result)
 {
-    for (Row& slide : SlideType2_Data_Dictionay_Cache) {
+    for (SlideRecord& slide : SlideType2_Data_Dictionay_Cache) {
         if (slide.text("slide_detail_seq") == slide_detail_seq)
             slide.set("IsCompleteSlide", QString("1")).set("IsVoiceSuccessSlide", result.toInt());
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "course/player/page.h"
-#include "widgets/touch_utility.h"
+#include "course/records.h"
 
 namespace velmora {
 
@@ -10,8 +10,8 @@ class PageStrip;
 /// The step that a card hands to the player.
 struct StepChoice {
     QString level_seq, stage_seq;
-    Row step;
-    int index = 0; ///< of its card
+    StepRecord step;
+    int step_data_index = 0; ///< of its card
     bool isLast = false;
 };
 
@@ -22,12 +22,10 @@ public:
 
     bool Next_Slide_Move() override;
     bool Prev_Slide_Move() override;
-    /// Moves by one page, however many readers report the gesture that is under way.
-    void moveByGesture(Swipe swipe);
 
-    void onClick_btnClose(Node& button) override;
-    /// Closes after a moment. Only with `toNextStep` does it leave the step-complete page.
-    Task BackKey_Action(bool toNextStep);
+    void onClick_btnClose(Node& button) override { onClick_btnBack(button, false); }
+    /// Closes as the press effect ends. Only with `toNextStep` does it leave the step-complete page.
+    void onClick_btnBack(Node& button, bool toNextStep);
     /// Closes and moves the cards on.
     void OnClick_NextStep();
     /// Takes the player away at once, and shows nothing in its place.
@@ -63,9 +61,13 @@ private:
     enum class MidStepCheer { Ahead, Pending, Over };
 
     void onCreate() override;
-    void onUpdate(double frameTime) override;
+    void onBackKey() override { OnClick_BackKey2(); }
 
+    void GetSlideDataServer();
     void Slide_Action_Start(const Rows& slides);
+    /// The back key of the whole scene.
+    void OnClick_BackKey2();
+    Task BackKey_Action(bool toNextStep);
     void backToCards(bool withMusic);
     bool heldByCheerUp();
     void requeueIfMissed(Node& page);
@@ -75,21 +77,14 @@ private:
 
     StepChoice m_choice;
     Rows SlideType2_Data_Dictionay_Cache;
-    SwipeReader m_swipes;
     Step m_reveal;
     MidStepCheer m_cheer = MidStepCheer::Ahead;
-    int m_builtPages = 0;
-    int m_lastGesture = -1;
+    int SlideMasterDic_Count = 0; ///< pages as built, before any was queued again
     bool IsSwipeEnableOriginal = true;
     bool IsNewCompleteStagePopup = false;
 };
 
 /// The player of "6_study"; null in every other scene.
 slide_load_control* stepPlayer();
-
-/// On a page's scroll area: a sideways drag turns the page, also while swiping is off.
-class slide_scrollview_move : public Component {
-    void onCreate() override;
-};
 
 } // namespace velmora

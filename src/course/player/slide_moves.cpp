@@ -1,4 +1,4 @@
-// The step player on its way through the strip: swipes, the mid-step cheer-up, missed quizzes and the stage's end.
+// The step player on its way through the strip: the mid-step cheer-up, missed quizzes and the stage's end.
 #include "course/player/slide_load_control.h"
 
 #include "core/app_const.h"
@@ -6,7 +6,6 @@
 #include "course/cheer/cheer_up.h"
 #include "course/cheer/stage_complete_control.h"
 #include "course/player/page_strip.h"
-#include "engine/input.h"
 
 namespace velmora {
 namespace {
@@ -15,11 +14,6 @@ constexpr int longStepPages = 10;
 constexpr int cheerUpPlace = 4; // on leaving the fifth page
 constexpr double beat = 0.2;
 constexpr double answerPopupWait = 1;
-
-study_cheerup_control2& midStepCheerUp()
-{
-    return sceneNode("WindowInterCheerup").get<study_cheerup_control2>();
-}
 
 } // namespace
 
@@ -47,12 +41,12 @@ bool slide_load_control::Prev_Slide_Move()
 
 bool slide_load_control::heldByCheerUp()
 {
-    const bool due = strip().current() >= cheerUpPlace && m_builtPages >= longStepPages && !IsRankingQuiz;
+    const bool due = strip().current() >= cheerUpPlace && SlideMasterDic_Count >= longStepPages && !IsRankingQuiz;
     if (m_cheer == MidStepCheer::Ahead && due) {
         m_cheer = MidStepCheer::Pending;
         IsSwipeEnable = false;
         IsCheerupPopup = true;
-        midStepCheerUp().Cheerup_Open();
+        sceneNode("WindowInterCheerup").get<study_cheerup_control2>().Cheerup_Open();
     } else if (m_cheer == MidStepCheer::Pending && !IsCheerupPopup) {
         m_cheer = MidStepCheer::Over;
         IsSwipeEnable = IsSwipeEnableOriginal;
@@ -73,34 +67,6 @@ void slide_load_control::requeueIfMissed(Node& page)
         strip().requeue(page);
         PageStrip::resetLater(page);
     }
-}
-
-void slide_load_control::onUpdate(double /*frameTime*/)
-{
-    if (IsSwipeEnable && IsSlideActiveMode && isPanelOpen(node()))
-        moveByGesture(m_swipes.poll());
-}
-
-void slide_load_control::moveByGesture(Swipe swipe)
-{
-    const int gesture = engine::input().gesture();
-    if (swipe == Swipe::None || std::exchange(m_lastGesture, gesture) == gesture)
-        return;
-    if (swipe == Swipe::Next)
-        Next_Slide_Move();
-    else
-        Prev_Slide_Move();
-}
-
-void slide_scrollview_move::onCreate()
-{
-    node().onDragEnd([](const engine::Drag& drag) {
-        constexpr qreal threshold = 100;
-        const QPointF travel = drag.to - drag.from;
-        slide_load_control* player = stepPlayer();
-        if (player && std::abs(travel.y()) <= threshold && std::abs(travel.x()) > threshold)
-            player->moveByGesture(travel.x() > 0 ? Swipe::Previous : Swipe::Next);
-    });
 }
 
 void slide_load_control::StageComlpleteStatusAppear(bool IsFirstClear)

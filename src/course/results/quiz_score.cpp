@@ -1,5 +1,7 @@
 #include "course/results/quiz_score.h"
 
+#include "course/records.h"
+
 namespace velmora {
 
 int quizScore(const QStringList& answers)
@@ -13,7 +15,7 @@ QString quizVerdictId(const QStringList& answers, const QString& stage_seq)
 {
     constexpr int earlyAnswers = 5, countedAnswers = 8;
     constexpr int lowestBandText = 44, pointsPerBand = 20;
-    if (stage_seq != "4")
+    if (!isSpecialStage(stage_seq))
         return QString("M0%1").arg(lowestBandText + quizScore(answers) / pointsPerBand);
 
     const qsizetype firstMiss = answers.indexOf("NG");

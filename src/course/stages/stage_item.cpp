@@ -14,7 +14,7 @@ constexpr qreal fullBar = 1200;
 constexpr qreal titleMargin = 20;
 constexpr qreal underWayOutline = 5;
 
-void showProgress(Node& item, const Row& stage, StageAccess access)
+void showProgress(Node& item, const StageRecord& stage, StageAccess access)
 {
     const int done = stage.number("step_complete_count");
     const int steps = stage.number("step_count");
@@ -41,19 +41,19 @@ void showProgress(Node& item, const Row& stage, StageAccess access)
     bar.setWidth(complete ? fullBar : fullBar * done / std::max(steps, 1));
     bar.setColor(complete ? Theme::orange : Theme::blue);
     status.child("ProgressTrack").setShown(open);
-    item.get<Box>().setBorder(underWay ? underWayOutline : 0, Theme::blue);
+    item.child("StageBackImage").get<Box>().setBorder(underWay ? underWayOutline : 0, Theme::blue);
 }
 
 } // namespace
 
-StageAccess accessTo(const Row& stage)
+StageAccess accessTo(const StageRecord& stage)
 {
     if (stage.text("stage_enable") == "1" || CommonUtility::GetSubscription() == "Y")
         return StageAccess::Open;
     return stage.number("enter_quantity") > 0 ? StageAccess::ForSale : StageAccess::Locked;
 }
 
-void fillStageItem(Node& item, const Row& stage, int number)
+void fillStageItem(Node& item, const StageRecord& stage, int number)
 {
     const StageAccess access = accessTo(stage);
     const bool open = access == StageAccess::Open;

@@ -1,19 +1,17 @@
 #include "course/stages/stage_load_control.h"
 
-#include "core/app_const.h"
 #include "core/caches.h"
-#include "core/dates.h"
-#include "core/log.h"
-#include "core/self_check_control.h"
+#include "core/server.h"
 #include "core/stored_values.h"
+#include "core/user_change.h"
 #include "course/level_list.h"
-#include "course/player/slide_load_control.h"
+#include "course/review_popups.h"
 #include "course/stages/course_lists.h"
 #include "course/stages/stage_detail_view.h"
 #include "course/stages/stage_item.h"
 #include "widgets/banner.h"
 #include "widgets/blinkers.h"
-#include "widgets/shop_panels.h"
+#include "widgets/purchase.h"
 
 namespace velmora {
 
@@ -33,12 +31,8 @@ void stage_load_control::onCreate()
 
 void stage_load_control::onStart()
 {
-    constexpr qreal bannerRoom = 150;
     if (restartIfIdle())
         return;
-    fitToScreen(node(),
-                {{.names = {"LevelTopInfo", "NewuserView"}, .up = 1}, {.names = {"ScrollView"}, .up = 1, .taller = 2}});
-    takeBannerRoom(*this, node("ScrollView"), bannerRoom);
     if (cameFromMyCards())
         hidePanel(node());
 
@@ -49,20 +43,46 @@ void stage_load_control::onStart()
         loadScene("1_lobby");
         return;
     }
+    GetStageData_load(level);
+    SetStageClearNowYN("N");
+    logEvent("enter_study");
+    // A purchase, here or in the shop in front, may have opened stages.
+    onUserChange(*this, [this] {
+        if (isPanelOpen(node())) // else the way back to the list reloads it
+            GetStageData_Reload();
+    });
+}
+
+void stage_load_control::GetStageData_load(const StudyLevelRecord& level)
+{
     SetLevelHeaderView(level);
     RequestStudyLevel = level.text("level_seq");
     loadStages();
-    SetStageClearNowYN("N");
-    logEvent("enter_study");
+}
+
+void stage_load_control::GetStageData_Reload()
+{
+    loadStages();
+    if (IsNeedLevelDataFromServer())
+        GetLevelDataServer();
+}
+
+void stage_load_control::markStale()
+{
+    Stage_Server_Data_Cache.markStale(RequestStudyLevel);
 }
 
 void stage_load_control::loadStages()
 {
     showLoading();
-    if (!Stage_Server_Data_Cache.IsNeedDataFromServer(RequestStudyLevel)) {
+    if (Stage_Server_Data_Cache.IsNeedDataFromServer(RequestStudyLevel))
+        GetStageDataServer();
+    else
         GetStageDataRetreive(Stage_Server_Data_Cache.GetDataFromCache(RequestStudyLevel));
-        return;
-    }
+}
+
+void stage_load_control::GetStageDataServer()
+{
     SetReviewPopup();
     const auto arrived = [this](const Answer& answer) {
         if (!answer.rows().empty())
@@ -77,22 +97,13 @@ void stage_load_control::loadStages()
     loadList(*this, "/stage/get/list", Body().user().text("level_seq", RequestStudyLevel).signedIn(), arrived, refused);
 }
 
-void stage_load_control::GetStageData_Reload()
+void stage_load_control::GetLevelDataServer()
 {
-    loadStages();
-    if (!IsNeedLevelDataFromServer())
-        return;
     const auto showHeader = [this](const Rows&) {
         if (const Row level = cachedLevel(RequestStudyLevel.toInt()); !level.isEmpty())
             SetLevelHeaderView(level);
     };
     loadLevels(*this, showHeader, [] {});
-}
-
-void stage_load_control::refreshAfterStageClear()
-{
-    Stage_Server_Data_Cache.markStale(RequestStudyLevel);
-    GetStageData_Reload();
 }
 
 void stage_load_control::GetStageDataRetreive(const Rows& stages)
@@ -115,7 +126,7 @@ void stage_load_control::GetStageDataRetreive(const Rows& stages)
     finishHandOver();
 }
 
-void stage_load_control::drawItem(const Row& stage, int place)
+void stage_load_control::drawItem(const StageRecord& stage, int place)
 {
     const QString name = "Stage_ChildInstance" + stage.text("stage_seq");
     Node* item = node("Stages").find(name);
@@ -129,13 +140,13 @@ void stage_load_control::drawItem(const Row& stage, int place)
 
     switch (accessTo(stage)) {
     case StageAccess::Open:
-        onTap(*item, [this, stage] { Study_Start(stage); });
+        item->onRelease([this, stage](Node& tapped) { onClick_btnEntry(stage, &tapped); });
         break;
     case StageAccess::ForSale:
         item->onRelease([this, stage](Node&) { onClick_btnBuy_GameItem(stage); });
         break;
     case StageAccess::Locked:
-        onTap(*item, [] { showPanel("WindowStageRockHelp"); });
+        item->onRelease([this](Node& tapped) { onClick_btnRockHelp_Open(tapped); });
         break;
     }
 }
@@ -151,11 +162,11 @@ void stage_load_control::finishHandOver()
         placePanel(node());
         hideLoading();
     } else {
-        after(pressDelay, [this, stage] { Study_Start(stage); });
+        onClick_btnEntry(stage, nullptr);
     }
 }
 
-void stage_load_control::SetLevelHeaderView(const Row& level)
+void stage_load_control::SetLevelHeaderView(const StudyLevelRecord& level)
 {
     node("LevelName").setText(level.text("level_name"));
     node("StageCount").setText(level.text("stage_count"));
@@ -165,26 +176,18 @@ void stage_load_control::SetLevelHeaderView(const Row& level)
         showCoursePicture(*this, node("LevelImage"), picture);
 }
 
-void stage_load_control::SetReviewPopup()
+void stage_load_control::onClick_btnEntry(const StageRecord& stage, Node* item)
 {
-    constexpr int firstAsking = 4, sharing = 6; // numbers of completed stages
-    if (GetStageClearNowYN() != "Y")
-        return;
-    SetStageClearNowYN("N");
-    const int completed = AppConst::STAGE_COMPLETE_COUNT.toInt();
-    if (completed >= firstAsking && completed != sharing && GetReviewPopup1() != "1")
-        showPanel("WindowReviewPopup1");
-    else if (completed == sharing && GetReviewPopup1() == "0")
-        showPanel("WindowReviewPopup2");
-    else if (completed == sharing && GetReviewPopup4() != "1")
-        showPanel("WindowReviewPopup4");
+    if (item)
+        playPress(*item);
+    after(pressDelay, [this, stage] { Study_Start(stage); });
 }
 
-void stage_load_control::Study_Start(const Row& stage)
+void stage_load_control::Study_Start(const StageRecord& stage)
 {
     if (GetNewUser() == "Y") {
         SetNewUser("N");
-        Stage_Server_Data_Cache.markStale(RequestStudyLevel);
+        markStale();
     }
     SetStageClearNowYN("N");
     if (!cameFromMyCards())
@@ -195,34 +198,16 @@ void stage_load_control::Study_Start(const Row& stage)
     stepCards().GetStepData_Load(stage);
 }
 
-void stage_load_control::onClick_btnBuy_GameItem(const Row& stage)
+void stage_load_control::onClick_btnBuy_GameItem(const StageRecord& stage)
 {
     const QString price = tr("011") + u'：' + withUnit(stage.text("enter_quantity"), "012");
-    const auto buy = [this, item = stage.text("game_item_seq")] {
-        request(*this, "/user/buy/gameitem", Body().user().text("item_seq", item).signedIn(),
-                [this](const Answer& answer) { BuyGameItemCallBack(answer); });
-    };
+    const auto buy = [this, item = stage.text("game_item_seq")] { BuyGameItem(*this, item); };
     askYesNo(*this, {tr("013"), tr("Q014") + "\n (" + price + ')'}, buy, "WindowBuyStagePopUp");
 }
 
-void stage_load_control::BuyGameItemCallBack(const Answer& answer)
+void stage_load_control::onClick_btnRockHelp_Open(Node& item)
 {
-    logDebug(QString("Stage purchase: %1 %2").arg(answer.status()).arg(answer.text()));
-    const QString refusal = answer.arrived() ? answer.result() : QString();
-    if (answer.ok()) {
-        AppConst::SERVER_LAST_GETTIME_MY_ITEM = oneDayBack();
-        SetSlideVoiceDateTimeAllClear();
-        SetSlideMovieDateTimeAllClear();
-        SetStageClearServerTimeClear(RequestStudyLevel);
-        reloadUser(*this, [this] {
-            if (isPanelOpen(node())) // else the way back to the list reloads it
-                GetStageData_Reload();
-        });
-    } else if (refusal == "-2") {
-        showCoinShortage();
-    } else {
-        showFailure("032", refusal == "-1" ? "E013" : "E001");
-    }
+    pressThen(item, [] { showPanel("WindowStageRockHelp"); });
 }
 
 void stage_load_control::onClick_btnBack(Node& button)
@@ -231,24 +216,6 @@ void stage_load_control::onClick_btnBack(Node& button)
         showLoading();
         loadScene("5_main");
     });
-}
-
-void stage_load_control::onBackKey()
-{
-    if (closeShopPanel())
-        return;
-    if (slide_load_control* player = stepPlayer(); player->IsSlideActiveMode) {
-        // The score view has still to hand over to the player.
-        if (!isPanelOpen("QuizResultView"))
-            player->start(player->BackKey_Action(false));
-        return;
-    }
-    if (returnToMyCards())
-        return;
-    if (isPanelOpen("StageDetailView"))
-        stepCards().backToStageList();
-    else if (!closeFirstOpenPanel({"WindowStageRockHelp"}))
-        loadScene("5_main");
 }
 
 } // namespace velmora

@@ -1,33 +1,36 @@
 #pragma once
 
-#include "core/server.h"
+#include "course/records.h"
 #include "widgets/controller.h"
 
 namespace velmora {
 
-/// The stage list "LevelTopView", on which "6_study" opens. It also answers the back key for the whole scene.
+/// The stage list "LevelTopView", on which "6_study" opens.
 class stage_load_control : public Controller {
 public:
     /// Brings the items and the header up to date, from the cache where that is fresh.
     void GetStageData_Reload();
-    /// The same, but the stages are always asked of the server.
-    void refreshAfterStageClear();
+    /// Makes the next reload ask the server for the stages.
+    void markStale();
 
 private:
     void onCreate() override;
     void onStart() override;
-    void onBackKey() override;
 
+    void GetStageData_load(const StudyLevelRecord& level);
     void loadStages();
+    void GetStageDataServer();
+    void GetLevelDataServer();
     void GetStageDataRetreive(const Rows& stages);
-    void drawItem(const Row& stage, int place);
+    void drawItem(const StageRecord& stage, int place);
     void finishHandOver();
-    void SetLevelHeaderView(const Row& level);
-    void SetReviewPopup();
+    void SetLevelHeaderView(const StudyLevelRecord& level);
 
-    void Study_Start(const Row& stage);
-    void onClick_btnBuy_GameItem(const Row& stage);
-    void BuyGameItemCallBack(const Answer& answer);
+    /// `item` is null when nobody tapped.
+    void onClick_btnEntry(const StageRecord& stage, Node* item);
+    void Study_Start(const StageRecord& stage);
+    void onClick_btnBuy_GameItem(const StageRecord& stage);
+    void onClick_btnRockHelp_Open(Node& item);
     void onClick_btnBack(Node& button);
 
     QString RequestStudyLevel;

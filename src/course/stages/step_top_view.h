@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/row.h"
+#include "course/records.h"
 #include "widgets/controller.h"
 
 namespace velmora {
@@ -11,18 +11,24 @@ struct StepProgress {
     QString text;
 };
 
-StepProgress progressOf(const Row& step);
+StepProgress progressOf(const StepRecord& step);
 
 /// One step's card, "StepCard".
 class step_top_view : public Controller {
 public:
     /// `play` runs after a tap on the start button, if the step can be started.
-    void SetStepView(const QString& stageName, const Row& step, int index, int count, std::function<void()> play);
-    /// The centred card is taller than its neighbours.
-    void setCentred(bool centred);
+    void SetStepView(const QString& stageName, const StepRecord& step, int index, int count,
+                     std::function<void()> play);
 
 private:
-    void setStartButton(const Row& step, std::function<void()> play);
+    void onCreate() override { EXPOSE(onClick_btnStart); }
+
+    void SetSlideStartButton_Control(const StepRecord& step);
+    void SetQuizStartButton_Control(const StepRecord& step);
+    void setStartButton(bool enabled, const QString& textId);
+    void onClick_btnStart(Node& button);
+
+    std::function<void()> m_play;
 };
 
 } // namespace velmora

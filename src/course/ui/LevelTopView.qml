@@ -4,7 +4,7 @@ import Velmora
 Panel {
     name: "LevelTopView"
     posX: 0
-    components: ["stage_load_control"]
+    components: ["stage_load_control", "leveltopview_layout_resize"]
 
     Node {
         name: "LevelTopInfo"
@@ -15,14 +15,14 @@ Panel {
         Picture { source: "scenery-cloud"; posX: -90; posY: 140; width: 150; height: 80 }
         Picture {
             name: "LevelImage"
-            source: "city-seoul"; pin: Qt.AlignBottom; posX: 270; posY: -22; width: 490; height: 441
+            source: "city-seoul"; pin: Qt.AlignBottom | Qt.AlignRight; posX: -25; posY: -22; width: 490; height: 441
         }
         Box {
             pin: Qt.AlignBottom; posY: -height; width: parent.width; height: 120
             radius: Theme.sheetRadius; bottomRadius: 0; color: Theme.page
         }
         Node {
-            width: 1080; height: parent.height
+            fill: true
 
             IconButton {
                 name: "btnBack"; release: "onClick_btnBack"

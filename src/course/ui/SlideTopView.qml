@@ -3,7 +3,7 @@ import Velmora
 
 Panel {
     name: "SlideTopView"
-    components: ["slide_load_control"]
+    components: ["slide_load_control", "slide_slide_effect"]
 
     Node { name: "Pages"; components: ["PageStrip"]; fill: true }
 

@@ -3,7 +3,7 @@ import Velmora
 
 Panel {
     name: "StageDetailView"
-    components: ["stage_detail_view"]
+    components: ["stage_detail_view", "step_slide_effect", "stagedetailview_layout_resize"]
     color: Theme.night
 
     Picture {
@@ -37,7 +37,7 @@ Panel {
             Tag { id: bonus; name: "PresentBlock"; picture: "coin"; height: 76; fontSize: 40; color: Theme.amberTint }
         }
         Button {
-            name: "btnPlaceMore"; textId: "Course_PlaceMore"; icon: "place"
+            name: "btnPlaceMore"; textId: "Course_PlaceMore"; icon: "place"; release: "onClick_btnMore"
             pin: Qt.AlignRight; posX: -40; posY: -80; width: 300; height: 96
             fontSize: Theme.label; color: Theme.white; ink: Theme.blue
         }
@@ -47,6 +47,12 @@ Panel {
         posY: -10; width: 1080; height: 1400
 
         Node { name: "Cards"; fill: true }
+        VStack {
+            name: "NoSteps"
+            scale: 0; posY: 60; width: 900; spacing: 40
+            Picture { source: "mascot-sad-1"; width: 440; height: 440 }
+            Label { textId: "M011"; width: 900; fontSize: Theme.heading; bold: true; color: Theme.white }
+        }
         PageDots { posY: -630; color: "#5F83CF" }
     }
 }

@@ -5,8 +5,9 @@ Card {
     component Bonus: Tag { picture: "coin"; color: Theme.amberTint; height: 60; fontSize: Theme.caption; paddingX: 14 }
 
     components: ["ui_language_control"]
-    width: Math.min(Viewport.width - 80, 1240); height: 364
+    width: Viewport.width - 80; height: 364
 
+    Box { name: "StageBackImage"; fill: true; radius: Theme.cardRadius; color: Theme.clear }
     Picture {
         name: "StageImage"
         source: "city-seoul"; fit: Picture.Cover; radius: Theme.pictureRadius

@@ -7,7 +7,7 @@ Node {
     component Notch: Box { posY: -145; width: 64; height: 64; radius: Theme.pill; color: Theme.night }
     component Count: Tag { height: 60; paddingX: 10; color: Theme.clear }
 
-    components: ["step_top_view", "swipe_move_horizontal"]
+    components: ["step_top_view", "step_view_layout_resize", "swipe_move_horizontal"]
     width: 800; height: 950
 
     Box {
@@ -59,7 +59,7 @@ Node {
             }
             ProgressBar { barName: "Progressbar"; pin: Qt.AlignBottom }
         }
-        Button { name: "btnStart"; pin: Qt.AlignBottom; posY: 64; width: 700 }
+        Button { name: "btnStart"; release: "onClick_btnStart"; pin: Qt.AlignBottom; posY: 64; width: 700 }
 
         // A card fades into a blank as it leaves the centre.
         Box {

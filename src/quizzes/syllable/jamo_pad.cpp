@@ -33,7 +33,8 @@ void quiz_template3_character::GetCharacterDataRetreive(const Rows& letters)
     node().setHeight(lineHeight * std::clamp(dividedRoundingUp(count, usualColumns), 1, mostLines));
 
     for (int i = 0; i < count; ++i) {
-        const QString letter = letters[i].text("character_text"), picture = letters[i].text("character_image");
+        const QuizCharacterRecord& record = letters[i];
+        const QString letter = record.text("character_text"), picture = record.text("character_image");
         const int line = i / columns, keysInLine = std::min(columns, count - line * columns);
         Node& key = instantiate("JamoKey", node());
         key.setName(QString("Character%1").arg(i + 1));

@@ -5,6 +5,9 @@
 
 namespace velmora {
 
+/// One letter of a pad.
+using QuizCharacterRecord = Row;
+
 /// The letter keys "Character1" and on of a syllable quiz, on "UserTouchBlock".
 class quiz_template3_character : public Controller {
 public:

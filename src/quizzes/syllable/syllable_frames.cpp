@@ -9,7 +9,7 @@ constexpr QColor restingSlot(128, 128, 128);
 constexpr QPointF readingOverStack(0, 210);
 constexpr qreal pairOffset = 220, loneExtraWidth = 100;
 
-SyllablePuzzle puzzleOf(const Row& record, const QString& which)
+SyllablePuzzle puzzleOf(const SlideRecord& record, const QString& which)
 {
     const QString key = "slide_" + which;
     return {record.text(key + "_char1"), record.text(key + "_char2"), record.text(key + "_connect_pos")};
@@ -72,29 +72,42 @@ Node& quiz_template3_character_setting::numbered(const char* name) const
     return node(QString(name) + (isFirst() ? '1' : '2'));
 }
 
-void quiz_template3_character_control::setUp(const Row& record)
+void quiz_template3_character_control::setUp(const SlideRecord& record)
 {
     const SyllablePuzzle second = puzzleOf(record, "second");
     quiz_character_len = second.char1.isEmpty() && second.char2.isEmpty() ? 1 : 2;
-
-    Node& first = frame(0).node();
-    frame(0).setUp(puzzleOf(record, "first"), record.text("pronounce1"));
-    if (quiz_character_len == 2) {
-        frame(1).setUp(second, record.text("pronounce2"));
-        first.setPos(-pairOffset, 0);
-        frame(1).node().setPos(pairOffset, 0);
-    } else {
-        first.setWidth(first.width() + loneExtraWidth);
-        frame(1).node().setShown(false);
-    }
+    SetFirstCharacterPosition(record);
+    SetSecondCharacterPosition(record);
     SetInputSetting();
+}
+
+void quiz_template3_character_control::SetFirstCharacterPosition(const SlideRecord& record)
+{
+    frame(0).setUp(puzzleOf(record, "first"), record.text("pronounce1"));
+    Node& first = frame(0).node();
+    if (quiz_character_len == 2)
+        first.setPos(-pairOffset, 0);
+    else
+        first.setWidth(first.width() + loneExtraWidth);
+}
+
+void quiz_template3_character_control::SetSecondCharacterPosition(const SlideRecord& record)
+{
+    frame(1).setUp(puzzleOf(record, "second"), record.text("pronounce2"));
+    frame(1).node().setPos(pairOffset, 0);
+    frame(1).node().setShown(quiz_character_len == 2);
 }
 
 void quiz_template3_character_control::pick(int CharacterNumber, const QString& character_text)
 {
     const int slot = quiz_character_len == 1 ? 0 : firstEmptySlot();
-    if (slot >= quiz_character_len)
-        return;
+    if (slot < quiz_character_len)
+        SetCharacterControlResult(slot, CharacterNumber, character_text);
+}
+
+void quiz_template3_character_control::SetCharacterControlResult(int slot, int CharacterNumber,
+                                                                 const QString& character_text)
+{
     m_picks[slot] = CharacterNumber;
     frame(slot).SetCharacterPosition(character_text);
     SetInputSetting();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/row.h"
+#include "course/records.h"
 #include "quizzes/syllable/syllable_shape.h"
 #include "widgets/controller.h"
 
@@ -32,7 +32,7 @@ private:
 /// The picks of a syllable quiz, one for each of its one or two frames, on "QuizPronounceBlock".
 class quiz_template3_character_control : public Controller {
 public:
-    void setUp(const Row& record);
+    void setUp(const SlideRecord& record);
     /// With one syllable a pick replaces the last. With two it fills the first empty slot, if there is one.
     void pick(int CharacterNumber, const QString& character_text);
     /// After a beat: the slots are empty and `onReset` runs.
@@ -46,6 +46,10 @@ public:
     std::function<void()> onReset;
 
 private:
+    void SetFirstCharacterPosition(const SlideRecord& record);
+    void SetSecondCharacterPosition(const SlideRecord& record);
+    /// `slot` counts from 0.
+    void SetCharacterControlResult(int slot, int CharacterNumber, const QString& character_text);
     void SetInputSetting();
     int firstEmptySlot() const;
     quiz_template3_character_setting& frame(int index) const;

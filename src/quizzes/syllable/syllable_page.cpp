@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-void quiz_template3_play::fill(const Row& record)
+void quiz_template3_play::fill(const SlideRecord& record)
 {
     slide_answer = record.number("slide_answer");
     slide_answer_add = record.number("slide_answer_add");

@@ -10,11 +10,13 @@ class quiz_template3_character_control;
 /// takes the pad away until the picks are reset.
 class quiz_template3_play : public QuizPage {
 public:
-    quiz_template3_play() : QuizPage({.retryDelay = 0, .resendsRankingAnswer = true}) {}
     void SetQuizRestudyInit() override;
+    /// Moves on at once, whatever is under way.
+    void onClick_btnNext() { host()->Next_Slide_Move(); }
 
 private:
-    void fill(const Row& record) override;
+    double retryDelay() const override { return 0; }
+    void fill(const SlideRecord& record) override;
     void onJudged(const Attempt& attempt) override;
 
     Attempt Confirm_Check() const;

@@ -17,6 +17,7 @@ QuizPage {
     }
     Tag { name: "AnswerText"; posY: 192; height: 76; maxTextWidth: 880; icon: "lightbulb"; color: Theme.amberTint }
     Label { name: "YourFailAnswerText"; posY: 112; width: 980; height: 60; fontSize: Theme.label; color: Theme.softInk }
-    Picture { name: "Mascot"; source: "mascot-hello"; posX: 380; posY: -555; width: 270; height: 270 }
+    Box { name: "ChipTray"; posY: -294; width: 1000; height: 732; radius: Theme.cardRadius; color: Theme.blueTint }
+    Picture { name: "Mascot"; source: "mascot-hello"; posX: 345; posY: -510; width: 270; height: 270 }
     Node { name: "UserTouchBlock"; components: ["quiz_template6_character_control"]; posY: -330; width: 950; height: 900 }
 }

@@ -13,8 +13,8 @@ namespace velmora {
 namespace {
 
 /// These would be left standing over a screen that they do not belong to, so the back key closes them first.
-const QStringList popups{"WindowConfirmPopUp", "WindowBuyStagePopUp", "WindowStageRockHelp", "WindowVoiceHelp",
-                         "WindowCharacterPopUp"};
+const QStringList popups{"WindowConfirmPopUp",  "WindowOkCancelPopUp", "WindowBuyStagePopUp",
+                         "WindowStageRockHelp", "WindowVoiceHelp",     "WindowCharacterPopUp"};
 /// These lead on by their own buttons, and need the player as it is.
 const QStringList resultViews{"QuizResultView", "WindowMyStageStatus", "StageCompleteView", "StageCoinResultView"};
 

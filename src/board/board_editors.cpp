@@ -1,5 +1,6 @@
 #include "board/board_editors.h"
 
+#include "board/board_mgmt.h"
 #include "board/board_reply_mgmt.h"
 
 namespace velmora {
@@ -7,9 +8,14 @@ namespace {
 
 constexpr int maxTextLength = 1000;
 
+BoardMgmt& board()
+{
+    return sceneNode("SceneControl").get<BoardMgmt>();
+}
+
 } // namespace
 
-BoardWrite::BoardWrite() : Editor("BoardDetail", maxTextLength) {}
+BoardWrite::BoardWrite() : Editor("BoardDetail", maxTextLength, [this] { OnClick_BoardDelete(); }) {}
 
 void BoardWrite::onCreate()
 {
@@ -28,16 +34,30 @@ void BoardWrite::OnClick_BoardWrite()
     if (!text)
         return;
     const Body body = Body().text("user_board_seq", entryId()).user().text("board_detail", *text);
-    confirm({tr("010"), tr(isNew() ? "Q017" : "Q016")}, {"/board/update/info", body, "010", showOwnEntries});
+    confirm({tr("010"), tr(isNew() ? "Q017" : "Q016")}, {"/board/update/info", body, "010", GetData_Reload});
 }
 
-void BoardWrite::askToDelete()
+void BoardWrite::OnClick_BoardDelete()
 {
     const Body body = Body().text("user_board_seq", entryId()).user();
-    confirm({tr("015"), tr("Q018")}, {"/board/delete/info", body, "015", showOwnEntries});
+    confirm({tr("015"), tr("Q018")}, {"/board/delete/info", body, "015", GetData_Reload});
 }
 
-BoardReplyWrite::BoardReplyWrite() : Editor("BoardDetail", maxTextLength) {}
+void BoardWrite::onClick_PopupBoardwWriteHidden(Node& button)
+{
+    close(button, [] { board().GetBoardData_List(BoardMgmt::Everyone); });
+}
+
+void BoardWrite::GetData_Reload(const Answer& /*answer*/)
+{
+    board().markStale();
+    board().GetBoardData_List(BoardMgmt::Mine);
+}
+
+BoardReplyWrite::BoardReplyWrite()
+    : Editor("BoardDetail", maxTextLength, [this] { OnClick_BoardDelete(m_thread, entryId()); })
+{
+}
 
 BoardReplyWrite& BoardReplyWrite::current()
 {
@@ -46,8 +66,9 @@ BoardReplyWrite& BoardReplyWrite::current()
 
 BoardReplyWrite::Thread BoardReplyWrite::threadOf(BoardReplyMgmt& replies)
 {
-    return {replies.postId(),
-            replies.guard([&replies](const Answer& answer) { replies.reload(answer.data().text("reply_count")); })};
+    return {replies.postId(), replies.guard([&replies](const Answer& answer) {
+                replies.GetData_Reload(answer.data().text("reply_count"));
+            })};
 }
 
 void BoardReplyWrite::onCreate()
@@ -87,20 +108,15 @@ void BoardReplyWrite::OnClick_BoardReplyWrite()
     confirm({tr("058"), tr(isNew() ? "Q020" : "Q019")}, {"/v2/boardreply/update/info", body, "058", m_thread.reload});
 }
 
-void BoardReplyWrite::deleteFromList(BoardReplyMgmt& replies, const Row& reply)
+void BoardReplyWrite::OnClick_Delete(BoardReplyMgmt& replies, const Row& reply)
 {
-    confirmDelete(threadOf(replies), reply.text("user_board_reply_seq"));
+    OnClick_BoardDelete(threadOf(replies), reply.text("user_board_reply_seq"));
 }
 
-void BoardReplyWrite::confirmDelete(const Thread& thread, const QString& replyId)
+void BoardReplyWrite::OnClick_BoardDelete(const Thread& thread, const QString& replyId)
 {
     const Body body = Body().text("user_board_reply_seq", replyId).text("user_board_seq", thread.postId).user();
     confirm({tr("058"), tr("Q018")}, {"/boardreply/delete/info", body, "058", thread.reload});
-}
-
-void BoardReplyWrite::onClick_PopupBoardwWriteHidden(Node& button)
-{
-    pressThen(button, [this] { hidePanel(node()); });
 }
 
 } // namespace velmora

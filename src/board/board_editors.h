@@ -17,8 +17,9 @@ public:
 private:
     void onCreate() override;
     void OnClick_BoardWrite();
-    void askToDelete() override;
-    void onClick_PopupBoardwWriteHidden(Node& button) { closeToEveryone(button); }
+    void OnClick_BoardDelete();
+    void onClick_PopupBoardwWriteHidden(Node& button);
+    static void GetData_Reload(const Answer& answer);
 };
 
 /// The reply editor "BoardReplyDetailView". It works on one post's replies at a time, and reloads them after a change.
@@ -33,7 +34,7 @@ public:
     void WriteInit(BoardReplyMgmt& replies, const std::optional<Row>& answered = {});
     void PopupBoardDetailShow(BoardReplyMgmt& replies, const Row& reply);
     /// Asks to delete a reply without opening the panel.
-    void deleteFromList(BoardReplyMgmt& replies, const Row& reply);
+    void OnClick_Delete(BoardReplyMgmt& replies, const Row& reply);
 
 private:
     /// The post whose replies change. Its row may be gone by the time the server answers.
@@ -45,9 +46,8 @@ private:
 
     void onCreate() override;
     void OnClick_BoardReplyWrite();
-    void askToDelete() override { confirmDelete(m_thread, entryId()); }
-    void confirmDelete(const Thread& thread, const QString& replyId);
-    void onClick_PopupBoardwWriteHidden(Node& button);
+    void OnClick_BoardDelete(const Thread& thread, const QString& replyId);
+    void onClick_PopupBoardwWriteHidden(Node& button) { close(button); }
 
     Thread m_thread;
     /// "B" answers the post, "R" another reply.

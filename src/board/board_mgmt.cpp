@@ -30,18 +30,35 @@ void BoardMgmt::onCreate()
     EXPOSE(OnClick_Question);
 }
 
-void BoardMgmt::fillRow(Node& row, const Row& post)
+void BoardMgmt::fillRow(Node& row, const BoardPostRecord& post)
 {
     showReplyCount(row, post);
     offerVote(row, post, {Vote::Good, "/board/update/good", "board"});
     offerVote(row, post, {Vote::Bad, "/board/update/bad", "bad_board"});
-    offer(row.child("btnEdit"), isOwnEntry(post),
-          [post] { sceneNode("BoardDetailView").get<BoardWrite>().PopupBoardDetailShow(post); });
+    offer(row.child("btnEdit"), isOwnEntry(post), [post] { OnClick_EditOpen(post); });
+    onTap(row.child("btnDetail"), [&row, post] { BoardReplyPapulate(row, post); });
+    onTap(row.child("btnHidden"), [&row] { BoardReplyUnPapulate(row); });
+    onTap(row.child("btnBoardReplyWrite"), [&row, post] { OnClick_BoardReplyOpen(row, post); });
+}
 
-    const auto replies = [&row, post]() -> BoardReplyMgmt& { return BoardReplyMgmt::of(row, post); };
-    onTap(row.child("btnDetail"), [replies] { replies().open(); });
-    onTap(row.child("btnHidden"), [replies] { replies().close(); });
-    onTap(row.child("btnBoardReplyWrite"), [replies] { BoardReplyWrite::current().WriteInit(replies()); });
+void BoardMgmt::BoardReplyPapulate(Node& row, const BoardPostRecord& post)
+{
+    BoardReplyMgmt::of(row, post).GetBoardReplyData_List();
+}
+
+void BoardMgmt::BoardReplyUnPapulate(Node& row)
+{
+    row.child("CommentGroup").get<BoardReplyMgmt>().close();
+}
+
+void BoardMgmt::OnClick_BoardReplyOpen(Node& row, const BoardPostRecord& post)
+{
+    BoardReplyWrite::current().WriteInit(BoardReplyMgmt::of(row, post));
+}
+
+void BoardMgmt::OnClick_EditOpen(const BoardPostRecord& post)
+{
+    sceneNode("BoardDetailView").get<BoardWrite>().PopupBoardDetailShow(post);
 }
 
 } // namespace velmora

@@ -4,14 +4,23 @@
 
 namespace velmora {
 
+using BoardPostRecord = Row;
+
 /// The list of posts in the scene "10_board".
 class BoardMgmt : public ListScreen {
 public:
     BoardMgmt();
 
+    void GetBoardData_List(Tab pSort) { showTab(pSort); }
+
 private:
     void onCreate() override;
-    void fillRow(Node& row, const Row& post) override;
+    void fillRow(Node& row, const BoardPostRecord& post) override;
+
+    static void BoardReplyPapulate(Node& row, const BoardPostRecord& post);
+    static void BoardReplyUnPapulate(Node& row);
+    static void OnClick_BoardReplyOpen(Node& row, const BoardPostRecord& post);
+    static void OnClick_EditOpen(const BoardPostRecord& post);
     void OnClick_Question(Node& button) { leaveFor(button, "2_question"); }
 };
 

@@ -31,13 +31,13 @@ BoardReplyMgmt& BoardReplyMgmt::of(Node& postRow, const Row& post)
     constexpr qreal tuckedUnderPost = 5;
     auto& replies = instantiate("CommentGroup", postRow).get<BoardReplyMgmt>();
     replies.m_post = post;
-    replies.m_closedRowHeight = postRow.height();
+    replies.BoardObject_original_height = postRow.height();
     replies.node().setPosY(tuckedUnderPost - postRow.height());
     replies.node().toBack();
     return replies;
 }
 
-void BoardReplyMgmt::open()
+void BoardReplyMgmt::GetBoardReplyData_List()
 {
     setOpen(true);
     if (isOlderThan(SERVER_LAST_GETTIME_BOARD_REPLY, AppConst::SERVER_IDLE_MMINITUES))
@@ -49,12 +49,12 @@ void BoardReplyMgmt::close()
     setOpen(false);
 }
 
-void BoardReplyMgmt::reload(const QString& replyCount)
+void BoardReplyMgmt::GetData_Reload(const QString& replyCount)
 {
     m_post.set("reply_count", replyCount);
     showReplyCount(postRow(), m_post);
     SERVER_LAST_GETTIME_BOARD_REPLY = oneDayBack();
-    open();
+    GetBoardReplyData_List();
 }
 
 void BoardReplyMgmt::setOpen(bool open)
@@ -72,7 +72,7 @@ void BoardReplyMgmt::fetch(int page, OnAnswer onAnswer)
             std::move(onAnswer));
 }
 
-void BoardReplyMgmt::fillRow(Node& row, const Row& reply)
+void BoardReplyMgmt::fillRow(Node& row, const BoardReplyRecord& reply)
 {
     constexpr qreal innerReplyPictureY = -180;
     const bool inner = reply.text("reply_type") == "R";
@@ -90,7 +90,7 @@ void BoardReplyMgmt::fillRow(Node& row, const Row& reply)
 
     Node& deleteButton = row.child("btnDelete");
     deleteButton.setShown(isOwnEntry(m_post) && !isOperatorsEntry(reply));
-    deleteButton.onRelease([this, reply](Node&) { BoardReplyWrite::current().deleteFromList(*this, reply); });
+    deleteButton.onRelease([this, reply](Node&) { BoardReplyWrite::current().OnClick_Delete(*this, reply); });
 }
 
 void BoardReplyMgmt::listDrawn(std::optional<int> fetchedPage)
@@ -110,7 +110,7 @@ void BoardReplyMgmt::fitHeights()
     const bool empty = list().rows().empty();
     node().setHeight(empty ? emptyGroup : container.height() + groupHeading);
     const qreal room = empty ? emptyRoom : node().height() + groupMargin;
-    postRow().setHeight(m_closedRowHeight + (node().isShown() ? room : 0));
+    postRow().setHeight(BoardObject_original_height + (node().isShown() ? room : 0));
 }
 
 } // namespace velmora

@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+using BoardReplyRecord = Row;
+
 void showReplyCount(Node& postRow, const Row& post);
 
 /// The replies of one post, on the node "CommentGroup" of its row. It makes the row as tall as they need.
@@ -17,14 +19,14 @@ public:
     QString postId() const { return m_post.text("user_board_seq"); }
 
     /// Shows the replies, from the cache while that is fresh.
-    void open();
+    void GetBoardReplyData_List();
     void close();
     /// After a reply was saved or deleted: takes over the server's new count and opens on the first page again.
-    void reload(const QString& replyCount);
+    void GetData_Reload(const QString& replyCount);
 
 private:
     void fetch(int page, OnAnswer onAnswer) override;
-    void fillRow(Node& row, const Row& reply) override;
+    void fillRow(Node& row, const BoardReplyRecord& reply) override;
     void listDrawn(std::optional<int> fetchedPage) override;
 
     Node& postRow() const { return *node().parentNode(); }
@@ -32,7 +34,7 @@ private:
     void fitHeights();
 
     Row m_post;
-    qreal m_closedRowHeight = 0;
+    qreal BoardObject_original_height = 0;
     QDateTime SERVER_LAST_GETTIME_BOARD_REPLY;
 };
 

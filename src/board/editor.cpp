@@ -1,6 +1,5 @@
 #include "board/editor.h"
 
-#include "board/list_screen.h"
 #include "core/text.h"
 #include "widgets/avatar.h"
 
@@ -9,8 +8,14 @@ namespace {
 
 constexpr QColor lockedInput{220, 220, 220};
 constexpr QColor idleDeleteButton{100, 100, 100};
+constexpr const char* notEnoughCoins = "-2";
 
 } // namespace
+
+Editor::Editor(QString inputName, int maxLength, std::function<void()> askToDelete)
+    : m_inputName(std::move(inputName)), m_maxLength(maxLength), m_askToDelete(std::move(askToDelete))
+{
+}
 
 void Editor::open(const QString& id, const QString& serverText, bool editable)
 {
@@ -27,7 +32,7 @@ void Editor::open(const QString& id, const QString& serverText, bool editable)
 
     Node& deleteButton = node("btnDelete");
     deleteButton.setColor(isNew() ? idleDeleteButton : Theme::white);
-    deleteButton.onRelease(isNew() ? engine::Handler() : [this](Node&) { askToDelete(); });
+    deleteButton.onRelease(isNew() ? engine::Handler() : [this](Node&) { m_askToDelete(); });
 }
 
 std::optional<QString> Editor::checkedText(const QString& titleId)
@@ -45,30 +50,22 @@ void Editor::confirm(const Notice& question, const Change& change)
         showLoading();
         request(*this, change.path, Body(change.body).signedInUserFirst(), [this, change](const Answer& answer) {
             hideLoading();
+            if (change.costsCoins && answer.result() == notEnoughCoins)
+                return showCoinShortage(change.failureTitleId, "E003");
             if (answer.result() != "OK")
-                return refused(answer, change.failureTitleId);
+                return showFailure(change.failureTitleId);
             hidePanel(node());
             change.done(answer);
         });
     });
 }
 
-void Editor::refused(const Answer& /*answer*/, const QString& titleId)
+void Editor::close(Node& button, std::function<void()> then)
 {
-    showFailure(titleId);
-}
-
-void Editor::closeToEveryone(Node& button)
-{
-    pressThen(button, [this] {
+    pressThen(button, [this, then = std::move(then)] {
         hidePanel(node());
-        ListScreen::current().showTab(ListScreen::Everyone);
+        then();
     });
-}
-
-void Editor::showOwnEntries(const Answer& /*answer*/)
-{
-    ListScreen::current().reloadTab(ListScreen::Mine);
 }
 
 } // namespace velmora

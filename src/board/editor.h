@@ -18,9 +18,12 @@ protected:
         QString failureTitleId;
         /// Runs after the server has accepted it and the panel has closed.
         OnAnswer done;
+        /// It may be refused for want of coins.
+        bool costsCoins = false;
     };
 
-    Editor(QString inputName, int maxLength) : m_inputName(std::move(inputName)), m_maxLength(maxLength) {}
+    /// `askToDelete` runs from "btnDelete", which does nothing on a new entry.
+    Editor(QString inputName, int maxLength, std::function<void()> askToDelete);
 
     void openEmpty() { open(newId, {}, true); }
     void open(const QString& id, const QString& serverText, bool editable = true);
@@ -32,19 +35,16 @@ protected:
     /// Asks, and sends the change on "yes". A refusal leaves the panel open with its text.
     void confirm(const Notice& question, const Change& change);
 
-    /// Runs from "btnDelete", which does nothing on a new entry.
-    virtual void askToDelete() = 0;
-    virtual void refused(const Answer& answer, const QString& titleId);
-    /// For the close button of an editor that stands in for a tab: back to everybody's entries.
-    void closeToEveryone(Node& button);
-    /// A `Change::done` that shows the learner's own entries.
-    static void showOwnEntries(const Answer& answer);
+    /// For the close button.
+    void close(
+        Node& button, std::function<void()> then = [] {});
 
 private:
     static inline const QString newId = "0";
 
     QString m_inputName;
     int m_maxLength;
+    std::function<void()> m_askToDelete;
     QString m_entryId = newId;
 };
 

@@ -5,6 +5,7 @@
 #include "core/stored_values.h"
 #include "core/text.h"
 #include "core/text_height.h"
+#include "core/user_change.h"
 #include "mypage/profile/user_profile_setup.h"
 #include "widgets/avatar.h"
 
@@ -13,7 +14,24 @@ namespace {
 
 constexpr int paging_row = 10;
 constexpr int operatorUser = 100;
-constexpr qreal minimumTextHeight = 160;
+
+void showAuthor(Node& row, const Learner& author)
+{
+    showAvatar(row.child("ProfileImage"), author);
+    showBadge(row.child("BadgeImage"), author);
+    row.child("user_name").setText(author.name);
+}
+
+/// The desired height allows two lines for each one. So the label measures with tight lines, and opens them up
+/// afterwards to fill the block.
+void showText(Label& block, const QString& serverText, qreal margin)
+{
+    constexpr qreal minimumHeight = 160, openedSpacing = 1.65;
+    const qreal desired = CommonUtility::GetDesiredHeight(block, serverText);
+    block.setLineSpacing(openedSpacing);
+    block.setText(resolveEscapes(serverText));
+    block.setHeight(std::max(minimumHeight, std::max(desired, block.preferredHeight()) + margin));
+}
 
 } // namespace
 
@@ -40,6 +58,7 @@ void EntryList::onCreate()
                                         fillCommon(row, entry);
                                         fillRow(row, entry);
                                     }});
+    onUserChange(*this, [this] { renameOwnEntries(); });
 }
 
 void EntryList::OnClick_More()
@@ -75,19 +94,23 @@ void EntryList::redraw()
 
 void EntryList::fillCommon(Node& row, const Row& entry)
 {
-    const Learner author = Learner::of(entry);
-    showAvatar(row.child("ProfileImage"), author);
-    showBadge(row.child("BadgeImage"), author);
+    showAuthor(row, Learner::of(entry));
     openProfileOnTap(*this, row.child("ProfileImage"), entry.text("user_seq"));
-    row.child("user_name").setText(author.name);
     row.child(m_kind.dateNode).setText(shownDate(entry.text(m_kind.dateField)));
     row.child("good_count").setText(tr("002") + ": " + QString::number(entry.number("good_count")));
+    showText(row.child(m_kind.textNode).get<Label>(), entry.text(m_kind.textField), m_kind.textMargin);
+}
 
-    // The rest of the row hangs from the foot of this block.
-    Node& block = row.child(m_kind.textNode);
-    const QString text = entry.text(m_kind.textField);
-    block.setText(resolveEscapes(text));
-    block.setHeight(std::max(minimumTextHeight, CommonUtility::GetDesiredHeight(block, text) + m_kind.textMargin));
+void EntryList::renameOwnEntries()
+{
+    const Learner me = Learner::me();
+    const std::vector<Node*> rows = node(m_kind.container).childNodes();
+    for (size_t i = 0; i < m_list->rows().size(); ++i) {
+        if (Row entry = m_list->rows()[i]; isOwnEntry(entry)) {
+            entry.set("user_name", me.name).set("badge_text", me.badgeText).set("badge_have_yn", yesNo(me.hasBadge));
+            showAuthor(*rows[i], Learner::of(entry));
+        }
+    }
 }
 
 void EntryList::offer(Node& button, bool offered, std::function<void()> action)

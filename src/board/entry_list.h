@@ -65,6 +65,8 @@ protected:
 
 private:
     void fillCommon(Node& row, const Row& entry);
+    /// After the learner has changed their nickname or badge in a panel above the list.
+    void renameOwnEntries();
     void setMoreBusy(bool busy);
     void sendVote(const QString& id, const Vote& vote);
     void countVote(const QString& id, const Vote& vote);

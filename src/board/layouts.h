@@ -22,4 +22,10 @@ class EditorLayout : public Component {
     }
 };
 
+using boardlist_layout_resize = ListLayout;
+using questionlist_layout_resize = ListLayout;
+using board_detail_layout_resize = EditorLayout;
+using board_reply_layout_resize = EditorLayout;
+using question_detail_layout_resize = EditorLayout;
+
 } // namespace velmora

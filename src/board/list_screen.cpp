@@ -34,7 +34,7 @@ void ListScreen::onStart()
 void ListScreen::showTab(Tab tab)
 {
     if (std::exchange(m_tab, tab) != tab)
-        m_setup.fetchTime = oneDayBack();
+        markStale();
     ListMenu::current().SetActiveMenu(tab == Mine ? "btnMyPage" : "btnHome");
     if (!isOlderThan(m_setup.fetchTime, AppConst::SERVER_IDLE_MMINITUES))
         return redraw();
@@ -42,9 +42,14 @@ void ListScreen::showTab(Tab tab)
     requestPage(0);
 }
 
-void ListScreen::reloadTab(Tab tab)
+void ListScreen::markStale()
 {
     m_setup.fetchTime = oneDayBack();
+}
+
+void ListScreen::reloadTab(Tab tab)
+{
+    markStale();
     showTab(tab);
 }
 
@@ -82,7 +87,9 @@ void ListScreen::pageRefused(int page)
 
 void ListScreen::OnClick_BackSpace()
 {
-    if (closeShopPanel() || closeFirstOpenPanel(m_setup.panels))
+    // Pop-ups go first, or the key would throw away the text in the editor beneath them.
+    if (closeShopPanel() || closeFirstOpenPanel({"WindowConfirmPopUp", "WindowOkCancelPopUp"}) ||
+        closeFirstOpenPanel(m_setup.panels))
         return;
     if (m_tab == Mine)
         showTab(Everyone);

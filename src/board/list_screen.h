@@ -13,8 +13,8 @@ public:
     /// The one of the active scene.
     static ListScreen& current();
 
-    /// Marks the tab and shows its list, from the cache while that is fresh and of the same tab.
-    void showTab(Tab tab);
+    /// Makes the next showing of the list fetch it again.
+    void markStale();
     /// Marks the tab and fetches its first page.
     void reloadTab(Tab tab);
 
@@ -30,6 +30,8 @@ protected:
     ListScreen(EntryKind kind, Setup setup) : EntryList(std::move(kind)), m_setup(std::move(setup)) {}
 
     void onCreate() override;
+    /// Marks the tab and shows its list, from the cache while that is fresh and of the same tab.
+    void showTab(Tab tab);
     void leaveFor(Node& button, const QString& scene);
 
 private:

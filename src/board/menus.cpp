@@ -4,6 +4,7 @@
 #include "board/list_screen.h"
 #include "board/question_write.h"
 #include "core/app_const.h"
+#include "core/user_change.h"
 #include "widgets/banner.h"
 #include "widgets/blinkers.h"
 #include "widgets/bottom_menu.h"
@@ -21,6 +22,7 @@ void ListMenu::onCreate()
     EXPOSE(OnClick_btnMyPage);
     EXPOSE(OnClick_btnWrite);
     EXPOSE(OnClick_btnHelp);
+    onUserChange(*this, [this] { refreshMarks(); });
     whenAdsAreHidden(*this, [this] { placeTabBar(node(), false); });
 }
 

@@ -12,12 +12,12 @@ public:
 
     /// Marks "btnHome", "btnMyPage", "btnWrite" or "btnHelp", refreshes the marks and places the menu.
     void SetActiveMenu(const QString& menu_name);
-    virtual void refreshMarks();
 
 protected:
     /// `newsFlag` is "1" while something waits for the learner on their own tab.
     ListMenu(QString& newsFlag, QString helpPanel) : m_newsFlag(newsFlag), m_helpPanel(std::move(helpPanel)) {}
 
+    virtual void refreshMarks();
     virtual void openEditor() = 0;
 
 private:
@@ -42,9 +42,9 @@ private:
 class question_menu_control : public ListMenu {
 public:
     question_menu_control();
-    void refreshMarks() override;
 
 private:
+    void refreshMarks() override;
     void openEditor() override;
 };
 

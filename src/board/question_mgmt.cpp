@@ -7,7 +7,7 @@
 namespace velmora {
 namespace {
 
-Node& makeAnswerGroup(Node& row, const Row& question)
+void makeAnswerGroup(Node& row, const QuestionRecord& question)
 {
     constexpr qreal aboveRowEnd = 20, textMargin = 30, heading = 150;
     Node& group = instantiate("AnswerGroup", row);
@@ -19,14 +19,11 @@ Node& makeAnswerGroup(Node& row, const Row& question)
     const qreal textHeight = answer.preferredHeight() + textMargin;
     answer.setHeight(textHeight + textMargin);
     group.setHeight(textHeight + heading);
-    return group;
 }
 
-/// The answer block is made when it is first opened, because most rows never need one.
-void setAnswerOpen(Node& row, const Row& question, bool open)
+void setAnswerOpen(Node& row, bool open)
 {
-    Node* made = row.find("AnswerGroup");
-    Node& group = made ? *made : makeAnswerGroup(row, question);
+    Node& group = row.child("AnswerGroup");
     if (group.isShown() == open)
         return;
     group.setShown(open);
@@ -35,7 +32,7 @@ void setAnswerOpen(Node& row, const Row& question, bool open)
     row.setHeight(row.height() + (open ? group.height() : -group.height()));
 }
 
-void showStatus(Node& label, const Row& question)
+void showStatus(Node& label, const QuestionRecord& question)
 {
     const QString status = question.text("question_status");
     const bool answered = isAnswered(question);
@@ -46,7 +43,7 @@ void showStatus(Node& label, const Row& question)
 
 } // namespace
 
-bool isAnswered(const Row& question)
+bool isAnswered(const QuestionRecord& question)
 {
     return question.text("question_status") == "3";
 }
@@ -74,14 +71,30 @@ void QuestionMgmt::onCreate()
     EXPOSE(OnClick_FreeBoard);
 }
 
-void QuestionMgmt::fillRow(Node& row, const Row& question)
+void QuestionMgmt::fillRow(Node& row, const QuestionRecord& question)
 {
     showStatus(row.child("question_status"), question);
     offerVote(row, question, {Vote::Good, "/question/update/good", "question"}, isAnswered(question));
-    offer(row.child("btnEdit"), isOwnEntry(question),
-          [question] { sceneNode("QuestionDetailView").get<QuestionWrite>().PopupQuestionDetailShow(question); });
-    offer(row.child("btnDetail"), isAnswered(question), [&row, question] { setAnswerOpen(row, question, true); });
-    onTap(row.child("btnHidden"), [&row, question] { setAnswerOpen(row, question, false); });
+    offer(row.child("btnEdit"), isOwnEntry(question), [question] { OnClick_EditOpen(question); });
+    offer(row.child("btnDetail"), isAnswered(question), [&row, question] { QuestionAnswerPapulate(row, question); });
+    onTap(row.child("btnHidden"), [&row] { QuestionAnswerUnPapulate(row); });
+}
+
+void QuestionMgmt::QuestionAnswerPapulate(Node& row, const QuestionRecord& question)
+{
+    if (!row.find("AnswerGroup")) // made only now, because most rows never need one
+        makeAnswerGroup(row, question);
+    setAnswerOpen(row, true);
+}
+
+void QuestionMgmt::QuestionAnswerUnPapulate(Node& row)
+{
+    setAnswerOpen(row, false);
+}
+
+void QuestionMgmt::OnClick_EditOpen(const QuestionRecord& question)
+{
+    sceneNode("QuestionDetailView").get<QuestionWrite>().PopupQuestionDetailShow(question);
 }
 
 void question_detail_link::onCreate()

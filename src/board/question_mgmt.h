@@ -4,16 +4,24 @@
 
 namespace velmora {
 
-bool isAnswered(const Row& question);
+using QuestionRecord = Row;
+
+bool isAnswered(const QuestionRecord& question);
 
 /// The list of questions in the scene "2_question".
 class QuestionMgmt : public ListScreen {
 public:
     QuestionMgmt();
 
+    void GetQuestionData_List(Tab pSort) { showTab(pSort); }
+
 private:
     void onCreate() override;
-    void fillRow(Node& row, const Row& question) override;
+    void fillRow(Node& row, const QuestionRecord& question) override;
+
+    static void QuestionAnswerPapulate(Node& row, const QuestionRecord& question);
+    static void QuestionAnswerUnPapulate(Node& row);
+    static void OnClick_EditOpen(const QuestionRecord& question);
     void OnClick_FreeBoard(Node& button) { leaveFor(button, "10_board"); }
 };
 

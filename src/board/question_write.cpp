@@ -1,6 +1,5 @@
 #include "board/question_write.h"
 
-#include "board/menus.h"
 #include "board/question_mgmt.h"
 #include "core/app_const.h"
 #include "core/self_check_control.h"
@@ -12,7 +11,11 @@ namespace {
 constexpr int maxTextLength = 2000;
 constexpr const char* freeQuestionItem = "998";
 constexpr const char* paidQuestionItem = "999";
-constexpr const char* notEnoughCoins = "-2";
+
+QuestionMgmt& questions()
+{
+    return sceneNode("SceneControl").get<QuestionMgmt>();
+}
 
 } // namespace
 
@@ -21,7 +24,7 @@ bool asksForFree()
     return CommonUtility::GetQuestionFreeTicket() == "Y" || CommonUtility::GetSubscription() == "Y";
 }
 
-QuestionWrite::QuestionWrite() : Editor("QuestionDetail", maxTextLength) {}
+QuestionWrite::QuestionWrite() : Editor("QuestionDetail", maxTextLength, [this] { OnClick_QuestionDelete(); }) {}
 
 void QuestionWrite::onCreate()
 {
@@ -46,7 +49,11 @@ void QuestionWrite::OnClick_QuestionWrite(const QString& pOpenYN)
                           .text("item_seq", asksForFree() ? freeQuestionItem : paidQuestionItem)
                           .text("question_detail", *text)
                           .text("question_open_yn", pOpenYN);
-    confirm(saveQuestion(), {"/question/update/info", body, "010", [this](const Answer& answer) { saved(answer); }});
+    confirm(saveQuestion(), {.path = "/question/update/info",
+                             .body = body,
+                             .failureTitleId = "010",
+                             .done = [this](const Answer& answer) { saved(answer); },
+                             .costsCoins = true});
 }
 
 Notice QuestionWrite::saveQuestion() const
@@ -63,22 +70,25 @@ void QuestionWrite::saved(const Answer& answer)
 {
     // The list does not wait for the new balance: were that reload to fail, a question that has been paid for would
     // look unsent and be bought again.
-    reloadUser(*this, [] { ListMenu::current().refreshMarks(); });
-    showOwnEntries(answer);
+    reloadUser(*this);
+    GetData_Reload(answer);
 }
 
-void QuestionWrite::askToDelete()
+void QuestionWrite::OnClick_QuestionDelete()
 {
     const Body body = Body().text("user_question_seq", entryId()).user();
-    confirm({tr("015"), tr("Q003")}, {"/question/delete/info", body, "015", showOwnEntries});
+    confirm({tr("015"), tr("Q003")}, {"/question/delete/info", body, "015", GetData_Reload});
 }
 
-void QuestionWrite::refused(const Answer& answer, const QString& titleId)
+void QuestionWrite::onClick_PopupQuestionwWriteHidden(Node& button)
 {
-    if (isNew() && answer.result() == notEnoughCoins)
-        showCoinShortage("010", "E003");
-    else
-        Editor::refused(answer, titleId);
+    close(button, [] { questions().GetQuestionData_List(QuestionMgmt::Everyone); });
+}
+
+void QuestionWrite::GetData_Reload(const Answer& /*answer*/)
+{
+    questions().markStale();
+    questions().GetQuestionData_List(QuestionMgmt::Mine);
 }
 
 } // namespace velmora

@@ -21,12 +21,12 @@ private:
     void OnClick_QuestionWrite(const QString& pOpenYN);
     void OnClick_btnOpenSave() { OnClick_QuestionWrite("Y"); }
     void OnClick_btnHiddenSave() { OnClick_QuestionWrite("N"); }
-    void onClick_PopupQuestionwWriteHidden(Node& button) { closeToEveryone(button); }
+    void OnClick_QuestionDelete();
+    void onClick_PopupQuestionwWriteHidden(Node& button);
 
     Notice saveQuestion() const;
     void saved(const Answer& answer);
-    void askToDelete() override;
-    void refused(const Answer& answer, const QString& titleId) override;
+    static void GetData_Reload(const Answer& answer);
 };
 
 } // namespace velmora

@@ -15,4 +15,7 @@ private:
     double flTimeBlock = 0;
 };
 
+using BoardDetailControl = RelativeDate;
+using QuestionDetailControl = RelativeDate;
+
 } // namespace velmora

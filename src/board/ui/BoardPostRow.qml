@@ -17,12 +17,18 @@ Node {
             Box { name: "Line"; width: parent.width - 72; height: 3; color: Theme.line }
             EntryCount { name: "good_count"; posY: -50 }
             EntryCount { name: "reply_count"; posY: -120; icon: "chat_bubble"; iconColor: Theme.blue }
-            EntryAction { name: "btnGood"; slot: 2; posY: -80; icon: "thumb_up"; textId: "Board_Good"; color: Theme.blueTint }
-            EntryAction { name: "btnEdit"; slot: 2; posY: -80; icon: "edit"; textId: "Common_Edit"; color: Theme.blueTint }
-            EntryAction { name: "btnDetail"; slot: 1; posY: -80; icon: "expand_more"; textId: "Board_Replies" }
-            EntryAction { name: "btnHidden"; slot: 1; posY: -80; icon: "expand_less"; textId: "Common_Close"; scale: 0 }
-            EntryAction { name: "btnBoardReplyWrite"; posY: -80; icon: "reply"; textId: "Board_Reply" }
-            EntryQuietAction { name: "btnBad"; posY: -210; icon: "thumb_down"; textId: "Board_Bad" }
+            EntryActions {
+                posY: -80
+                EntryAction { name: "btnGood"; icon: "thumb_up"; textId: "Board_Good"; color: Theme.blueTint }
+                EntryAction { name: "btnEdit"; icon: "edit"; textId: "Common_Edit"; color: Theme.blueTint }
+                EntryAction { name: "btnDetail"; icon: "expand_more"; textId: "Board_Replies" }
+                EntryAction { name: "btnHidden"; icon: "expand_less"; textId: "Common_Close"; scale: 0 }
+                EntryAction { name: "btnBoardReplyWrite"; icon: "reply"; textId: "Board_Reply" }
+            }
+            EntryActions {
+                posY: -210
+                EntryQuietAction { name: "btnBad"; icon: "thumb_down"; textId: "Board_Bad" }
+            }
         }
     }
 }

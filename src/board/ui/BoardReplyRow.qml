@@ -15,10 +15,16 @@ Card {
         textName: "board_reply_detail"; dateName: "board_reply_date"; textY: -120; pictureY: -120
 
         EntryCount { name: "good_count"; posY: -70 }
-        EntryAction { name: "btnGood"; slot: 1; posY: -70; icon: "thumb_up"; textId: "Board_Good"; color: Theme.blueTint }
-        EntryAction { name: "btnEdit"; posY: -70; icon: "edit"; textId: "Common_Edit"; color: Theme.blueTint }
-        EntryAction { name: "btnReplyWrite"; posY: -70; icon: "reply"; textId: "Board_Reply" }
-        EntryQuietAction { name: "btnDelete"; slot: 1; posY: -190; icon: "delete"; textId: "Common_Delete"; ink: Theme.red }
-        EntryQuietAction { name: "btnBad"; posY: -190; icon: "thumb_down"; textId: "Board_Bad" }
+        EntryActions {
+            posY: -70
+            EntryAction { name: "btnGood"; icon: "thumb_up"; textId: "Board_Good"; color: Theme.blueTint }
+            EntryAction { name: "btnEdit"; icon: "edit"; textId: "Common_Edit"; color: Theme.blueTint }
+            EntryAction { name: "btnReplyWrite"; icon: "reply"; textId: "Board_Reply" }
+        }
+        EntryActions {
+            posY: -190
+            EntryQuietAction { name: "btnDelete"; icon: "delete"; textId: "Common_Delete"; ink: Theme.red }
+            EntryQuietAction { name: "btnBad"; icon: "thumb_down"; textId: "Board_Bad" }
+        }
     }
 }

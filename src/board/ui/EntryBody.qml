@@ -30,7 +30,7 @@ Node {
     Label {
         id: text
         pin: Qt.AlignLeft | Qt.AlignTop; posX: 204; posY: body.textY; width: body.width - 240; height: 160
-        align: Qt.AlignLeft | Qt.AlignTop; lineHeight: 1.35
+        align: Qt.AlignLeft | Qt.AlignTop; lineHeight: 0.85 // for measuring only; see showText
     }
     Node { id: foot; posY: body.textY - text.height - body.footGap; width: body.width }
 }

@@ -13,17 +13,12 @@ Card {
         Box { name: "Line"; width: parent.width - 72; height: 3; color: Theme.line }
         EntryCount { name: "good_count"; posY: -50 }
         Tag { name: "question_status"; pin: Qt.AlignLeft; posX: 32; posY: -120; height: 56; fontSize: Theme.caption }
-        EntryAction {
-            name: "btnGood"; slot: 1; posY: -70; width: 264; icon: "thumb_up"; textId: "Board_Good"; color: Theme.blueTint
-        }
-        EntryAction {
-            name: "btnEdit"; slot: show.scale > 0 || hide.scale > 0 ? 1 : 0
-            posY: -70; width: 264; icon: "edit"; textId: "Common_Edit"; color: Theme.blueTint
-        }
-        EntryAction { id: show; name: "btnDetail"; posY: -70; width: 264; icon: "expand_more"; textId: "Board_Answer" }
-        EntryAction {
-            id: hide
-            name: "btnHidden"; posY: -70; width: 264; icon: "expand_less"; textId: "Common_Close"; scale: 0
+        EntryActions {
+            posY: -70
+            EntryAction { name: "btnGood"; width: 264; icon: "thumb_up"; textId: "Board_Good"; color: Theme.blueTint }
+            EntryAction { name: "btnEdit"; width: 264; icon: "edit"; textId: "Common_Edit"; color: Theme.blueTint }
+            EntryAction { name: "btnDetail"; width: 264; icon: "expand_more"; textId: "Board_Answer" }
+            EntryAction { name: "btnHidden"; width: 264; icon: "expand_less"; textId: "Common_Close"; scale: 0 }
         }
     }
 }

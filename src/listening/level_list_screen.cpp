@@ -16,8 +16,7 @@ void LevelListScreen::onCreate()
 
 void LevelListScreen::onStart()
 {
-    if (Node& list = node("ScrollView"); adsHidden())
-        list.setHeight(list.height() + bannerRoom);
+    takeBannerRoom(*this, node("ScrollView"), bannerRoom);
     showLoading();
     loadLevels(*this, [this](const Rows& levels) { GetLevelDataRetreive(levels); });
 }

@@ -49,7 +49,7 @@ void movie_load_control::onStart()
     logEvent("enter_movie");
 }
 
-void movie_load_control::onBackKey()
+void movie_load_control::OnClick_BackKey()
 {
     if (closePanelOrLeave({"MovieDetailView"}) != "MovieDetailView")
         return;

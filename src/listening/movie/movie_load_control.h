@@ -8,7 +8,8 @@ namespace velmora {
 class movie_load_control : public LevelListScreen {
     void onCreate() override;
     void onStart() override;
-    void onBackKey() override;
+    void onBackKey() override { OnClick_BackKey(); }
+    void OnClick_BackKey();
 
     void GetLevelDataRetreive(const Rows& levels) override;
     void OnChanged_LevelDropdown() override;

@@ -22,14 +22,17 @@ Card {
         pin: Qt.AlignRight; width: 860; height: row.height
 
         HStack {
-            pin: Qt.AlignLeft; posY: 72; spacing: 16
+            pin: Qt.AlignLeft; posY: 78; spacing: 16
             Tag { id: level; name: "level_name"; height: 52; fontSize: Theme.caption; maxTextWidth: 200 }
             Line { id: stage; name: "stage_no"; bold: true; color: Theme.blue }
             Line { name: "stage_name"; width: (fresh.scale > 0 ? 660 : 790) - level.width - stage.width }
         }
-        Line { name: "slide_title"; pin: Qt.AlignLeft; width: 740; fontSize: Theme.button; bold: true; color: Theme.ink }
-        Line { name: "slide_desc"; pin: Qt.AlignLeft; posY: -68; width: 750; height: 90; wrap: true; lineHeight: 1.1; fontSize: Theme.label }
+        Line { name: "slide_title"; pin: Qt.AlignLeft; posY: 14; width: 740; fontSize: Theme.button; bold: true; color: Theme.ink }
+        Line {
+            name: "slide_desc"
+            pin: Qt.AlignLeft; posY: -68; width: 750; height: 84; align: Qt.AlignLeft | Qt.AlignTop; wrap: true; lineHeight: 1.3
+        }
         Icon { pin: Qt.AlignRight; posX: -28; glyph: "chevron_right"; color: Theme.softInk }
     }
-    NewTag { id: fresh; pin: Qt.AlignTop | Qt.AlignRight; posX: -28; posY: -28 }
+    NewTag { id: fresh; pin: Qt.AlignTop | Qt.AlignRight; posX: -28; posY: -22 }
 }

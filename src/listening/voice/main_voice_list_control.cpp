@@ -36,7 +36,7 @@ void main_voice_list_control::onStart()
     logEvent("enter_voice");
 }
 
-void main_voice_list_control::onBackKey()
+void main_voice_list_control::OnClick_BackKey()
 {
     if (!player().IsVoicePlay() && closePanelOrLeave({"WindowVoicePopUp", "VoiceListView"}) == "VoiceListView")
         showBanner();

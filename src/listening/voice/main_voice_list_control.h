@@ -16,7 +16,8 @@ public:
 
 private:
     void onStart() override;
-    void onBackKey() override;
+    void onBackKey() override { OnClick_BackKey(); }
+    void OnClick_BackKey();
     void onSceneUnloaded() override;
 
     void GetLevelDataRetreive(const Rows& levels) override;

@@ -31,7 +31,7 @@ void SequencePlayer::onPlay()
         RequestMultySlideSeq = slides;
         rewind();
     }
-    if (m_heldSlides == RequestMultySlideSeq)
+    if (OldRequestMultySlideSeq == RequestMultySlideSeq)
         startRun(VoiceData_Play());
     else
         GetMultySlideVoiceDataServer();
@@ -52,7 +52,7 @@ void SequencePlayer::move(int direction)
 {
     if (!selection().tickOnly(selection().CurrentSlideIndex() + direction))
         return;
-    m_heldSlides.clear();
+    OldRequestMultySlideSeq.clear();
     play();
 }
 
@@ -63,7 +63,7 @@ void SequencePlayer::GetMultySlideVoiceDataServer()
         if (slides != RequestMultySlideSeq || isRunning())
             return;
         Voice_MultyChoiceData_Dictionay_Cache = answer.rows();
-        m_heldSlides = slides;
+        OldRequestMultySlideSeq = slides;
         if (IsVoicePlay())
             startRun(VoiceData_Play());
     };

@@ -23,8 +23,8 @@ private:
     Task VoiceData_Play();
     static main_slide_select_control& selection();
 
-    QString RequestMultySlideSeq; ///< the slides of the last play
-    QString m_heldSlides;         ///< the slides whose phrases are held
+    QString RequestMultySlideSeq;    ///< the slides of the last play
+    QString OldRequestMultySlideSeq; ///< the slides whose phrases are held
     Rows Voice_MultyChoiceData_Dictionay_Cache;
     size_t ContinueNumber = 0;
 };

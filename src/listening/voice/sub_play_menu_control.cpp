@@ -31,7 +31,7 @@ void sub_play_menu_control::onPlay()
 
 void sub_play_menu_control::onStop()
 {
-    markRows();
+    SetCurrentVoiceItemPlayButtonControl();
     // The music waits out the pause, so that it does not flare up between a stop and a quick play.
     m_musicReturn = after(pauseAfterPhrase, [] {
         if (!sceneNode("MainVoiceMenu").get<PlayerBar>().IsVoicePlay())
@@ -63,11 +63,11 @@ void sub_play_menu_control::SetCurrentVoiceItem(int picked)
     if (picked < 0 || picked >= std::ssize(rows))
         return;
     SeletedItemIndex = picked;
-    markRows();
+    SetCurrentVoiceItemPlayButtonControl();
     m_list->reveal(*rows[picked]);
 }
 
-void sub_play_menu_control::markRows()
+void sub_play_menu_control::SetCurrentVoiceItemPlayButtonControl()
 {
     for (int index = 0; Node * row : m_list->content().childNodes()) {
         const bool picked = index++ == SeletedItemIndex;

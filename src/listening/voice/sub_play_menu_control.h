@@ -18,7 +18,8 @@ private:
     Task VoiceData_Play();
     /// Does nothing when there is no such row.
     void SetCurrentVoiceItem(int picked);
-    void markRows();
+    /// Highlights the picked row, and spins its mark during a run.
+    void SetCurrentVoiceItemPlayButtonControl();
 
     Rows Voice_Data_Dictionay_Cache;
     ScrollView* m_list = nullptr;

@@ -91,13 +91,16 @@ void sub_voice_load_control::Click_Next_Slide(Node& button)
 void sub_voice_load_control::onClick_btnBack(Node& button)
 {
     showBanner();
-    pressThen(button, [this] {
-        if (!player().IsVoicePlayCompleted())
-            return;
-        player().stop();
-        node("ScrollView").get<ScrollView>().content().destroyChildren();
-        hidePanel(node());
-    });
+    pressThen(button, [this] { btnBack_Action(); });
+}
+
+void sub_voice_load_control::btnBack_Action()
+{
+    if (!player().IsVoicePlayCompleted())
+        return;
+    player().stop();
+    node("ScrollView").get<ScrollView>().content().destroyChildren();
+    hidePanel(node());
 }
 
 } // namespace velmora

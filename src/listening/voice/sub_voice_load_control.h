@@ -20,6 +20,8 @@ private:
     void GetVoiceDataRetreive(const Rows& phrases);
     void Click_Next_Slide(Node& button);
     void onClick_btnBack(Node& button);
+    /// Closes the panel, unless a phrase is sounding.
+    void btnBack_Action();
     sub_play_menu_control& player() const;
 
     QString RequestSlideDetailSeq;

@@ -17,6 +17,13 @@ void InputField::setText(const QString& text)
     m_editor->setProperty("text", text);
 }
 
+void InputField::submit()
+{
+    if (m_onSubmitted)
+        m_onSubmitted(*this);
+    m_editor->setFocus(false);
+}
+
 void InputField::componentComplete()
 {
     ValueWidget::componentComplete();
@@ -39,6 +46,8 @@ void InputField::bindHandlers(const HandlerLookup& lookup)
     ValueWidget::bindHandlers(lookup);
     if (!m_finishedName.isEmpty())
         m_onFinished = lookup(m_finishedName);
+    if (!m_submittedName.isEmpty())
+        m_onSubmitted = lookup(m_submittedName);
 }
 
 void InputField::handleTap(QPointF /*point*/)

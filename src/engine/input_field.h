@@ -11,6 +11,8 @@ class InputField : public ValueWidget {
     Q_PROPERTY(QQuickItem* editor MEMBER m_editor NOTIFY editorChanged)
     /// The handler that runs when the field loses the cursor.
     Q_PROPERTY(QString finished MEMBER m_finishedName)
+    /// The handler that runs on `submit`.
+    Q_PROPERTY(QString submitted MEMBER m_submittedName)
 
 public:
     using ValueWidget::ValueWidget;
@@ -19,6 +21,8 @@ public:
     QString text() override;
     void setText(const QString& text) override;
     QQuickItem& editor() const { return *m_editor; }
+    /// For the enter key of a single-line editor; the field loses the cursor.
+    Q_INVOKABLE void submit();
 
 signals:
     void editorChanged();
@@ -34,8 +38,8 @@ private slots:
 
 private:
     QQuickItem* m_editor = nullptr;
-    QString m_finishedName;
-    Handler m_onFinished;
+    QString m_finishedName, m_submittedName;
+    Handler m_onFinished, m_onSubmitted;
     bool m_settingText = false;
 };
 

@@ -5,6 +5,7 @@
 #include "mypage/characters/profile_slide_effect.h"
 #include "mypage/characters/profile_slide_setup.h"
 #include "mypage/page/mycard_setup.h"
+#include "mypage/page/mypage_layout_resize.h"
 #include "mypage/page/mypage_load_control.h"
 #include "mypage/profile/nick_name_control.h"
 #include "mypage/profile/user_profile_setup.h"

@@ -21,6 +21,16 @@ Rows& listedItems()
     return Server_Data_Collection::Server_GameItem_Data_Dictionay_Cache;
 }
 
+bool IsNeedGameItemDataFromServer()
+{
+    return isOlderThan(AppConst::SERVER_LAST_GETTIME_GAMEITEM_LIST, itemListMinutes);
+}
+
+void CallFirebaseAuthPopup()
+{
+    showPanel("WindowSSOLoginPopUp");
+}
+
 /// The stores' reviewers want an account to be offered before a purchase.
 bool shouldOfferSignIn()
 {
@@ -61,13 +71,23 @@ void cash_item_load::GetGameItemData_load(Node& tab)
 
 void cash_item_load::loadItems()
 {
-    if (!isOlderThan(AppConst::SERVER_LAST_GETTIME_GAMEITEM_LIST, itemListMinutes))
-        return GetGameItemDataRetreive();
-    loadList(*this, "/gameitem/get/list", Body().user().signedIn(), [this](const Answer& answer) {
-        listedItems() = answer.rows();
-        AppConst::SERVER_LAST_GETTIME_GAMEITEM_LIST = engine::now();
+    if (IsNeedGameItemDataFromServer())
+        GetGameItemDataServer();
+    else
         GetGameItemDataRetreive();
-    });
+}
+
+void cash_item_load::GetGameItemDataServer()
+{
+    loadList(*this, "/gameitem/get/list", Body().user().signedIn(),
+             [this](const Answer& answer) { GetGameItemDataServerCallBack(answer); });
+}
+
+void cash_item_load::GetGameItemDataServerCallBack(const Answer& answer)
+{
+    listedItems() = answer.rows();
+    AppConst::SERVER_LAST_GETTIME_GAMEITEM_LIST = engine::now();
+    GetGameItemDataRetreive();
 }
 
 void cash_item_load::GetGameItemDataRetreive()
@@ -98,7 +118,7 @@ void cash_item_load::AlertFirebaseAuth(const ShopItem& item)
 {
     auto& question = sceneNode("WindowOkCancelPopUp").get<confirm_window_popup_control>();
     question.SetDetailData({{"title", tr("062")}, {"icon_type", "Y"}, {"message", tr("Q023")}});
-    question.ConfirmYesOrNo(guard([] { showPanel("WindowSSOLoginPopUp"); }),
+    question.ConfirmYesOrNo(guard(CallFirebaseAuthPopup),
                             guard([this](const QString& seq, const QString& name, const QString& price) {
                                 onClick_btnBuy_GameItem({seq, name, price.toInt()});
                             }),
@@ -113,10 +133,13 @@ void cash_item_load::onClick_btnBuy_GameItem(const ShopItem& item)
 
 void cash_item_load::OnClick_btnFreeCoin(Node& button)
 {
-    pressThen(button, [this] {
-        askYesNo(*this, {.title = tr("M039"), .message = tr("Q022"), .pictureName = "icReward"},
-                 [this] { onClick_RewardMovie(); });
-    });
+    pressThen(button, [this] { onClick_RewardMovie_Start(); });
+}
+
+void cash_item_load::onClick_RewardMovie_Start()
+{
+    askYesNo(*this, {.title = tr("M039"), .message = tr("Q022"), .pictureName = "icReward"},
+             [this] { onClick_RewardMovie(); });
 }
 
 void cash_item_load::onClick_RewardMovie()
@@ -135,7 +158,7 @@ void cash_item_load::OpenRewardItemCallBack(const Answer& answer)
         return showInfo({tr("037"), tr("E016")});
 
     if (auto& video = node().get<RewardedVideo>(); !video.show()) {
-        video.LoadRewardedAd();
+        video.RequestRewardBasedVideo();
         showInfo({.title = tr("036"), .message = tr("E015"), .picture = false});
     }
 }
@@ -144,13 +167,16 @@ void cash_item_load::UserSenddReward()
 {
     Body body;
     body.user().text("item_seq", "1").text("item_count", "1").text("description", "REWARD").signedIn();
-    request(*this, "/item/recieve/reward", body, [this](const Answer& answer) {
-        if (!answer.ok())
-            return showFailure("038");
-        showInfo({tr("039"), tr("M008")}, "WindowFreeCoinPopUp");
-        AppConst::SERVER_LAST_GETTIME_YOPJON_LOG = oneDayBack();
-        reloadUser(*this);
-    });
+    request(*this, "/item/recieve/reward", body, [this](const Answer& answer) { RecieveRewardItemCallBack(answer); });
+}
+
+void cash_item_load::RecieveRewardItemCallBack(const Answer& answer)
+{
+    if (!answer.ok())
+        return showFailure("038");
+    showInfo({tr("039"), tr("M008")}, "WindowFreeCoinPopUp");
+    AppConst::SERVER_LAST_GETTIME_YOPJON_LOG = oneDayBack();
+    reloadUser(*this);
 }
 
 void cash_item_load::SetHeadeYopjonUpdate()

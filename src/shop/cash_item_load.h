@@ -17,6 +17,8 @@ class cash_item_load : public Controller {
     // The list
     void GetGameItemData_load(Node& tab);
     void loadItems();
+    void GetGameItemDataServer();
+    void GetGameItemDataServerCallBack(const Answer& answer);
     void GetGameItemDataRetreive();
 
     // Buying
@@ -27,9 +29,11 @@ class cash_item_load : public Controller {
 
     // Rewarded coins
     void OnClick_btnFreeCoin(Node& button);
+    void onClick_RewardMovie_Start();
     void onClick_RewardMovie();
     void OpenRewardItemCallBack(const Answer& answer);
     void UserSenddReward();
+    void RecieveRewardItemCallBack(const Answer& answer);
 
     /// Shows the coins as they are now, here and in the main screen's header.
     void SetHeadeYopjonUpdate();

@@ -12,7 +12,7 @@ public:
     void onEarned(std::function<void()> earned) { m_earned = std::move(earned); }
 
     /// Drops the video that is held and asks for another.
-    void LoadRewardedAd();
+    void RequestRewardBasedVideo() { LoadRewardedAd(); }
     /// False when no video is ready. Each is good for one showing.
     [[nodiscard]] bool show();
 
@@ -20,6 +20,7 @@ private:
     void onStart() override { LoadRewardedAd(); }
     void onUpdate(double frameTime) override;
 
+    void LoadRewardedAd();
     void hold(std::unique_ptr<platform::FullScreenAd> ad, const QString& error);
     void handle(const platform::AdEvent& event);
     void leaveFullScreen();

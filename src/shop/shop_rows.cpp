@@ -65,10 +65,8 @@ void drawShopRows(Node& list, const Rows& listed, const BindPriceButton& bind)
     };
     add("CoinItemPremium", premiumItem());
     add("CoinItemAdmobObject", noAdsItem());
-    for (const Row& record : listed) {
-        const ShopItem item{record.text("item_seq"), record.text("item_name"), record.number("cash_amount")};
-        describe(add("GameItemChildObject", item), record);
-    }
+    for (const Row& record : listed)
+        describe(add("GameItemChildObject", ShopItem::of(record)), record);
     list.setHeight(rowPitch * count + listPadding);
 }
 

@@ -1,11 +1,18 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "core/row.h"
 
 namespace velmora {
 
 /// Something that coins can buy.
 struct ShopItem {
+    /// From a row of the server.
+    static ShopItem of(const Row& row)
+    {
+        return {row.text("item_seq"), row.text("item_name"), row.number("cash_amount")};
+    }
+
     QString seq;
     QString name;
     int price = 0;

@@ -2,6 +2,7 @@
 #include "core/caches.h"
 #include "core/dates.h"
 #include "core/stored_values.h"
+#include "platform/services.h"
 #include "support/app_test.h"
 #include "widgets/controller.h"
 
@@ -154,6 +155,89 @@ TEST_F(ShopTest, ARewardIsClaimedOnceWhenItsVideoHasClosed)
     run("tap btnAdClose \n wait 2");
     EXPECT_EQ(http().sent(claimPath).size(), 1);
     expectNotice("E001");
+}
+
+/// Hands out rewarded videos whose fate the test decides.
+struct ScriptedAds : platform::Ads {
+    struct Video : platform::FullScreenAd {
+        explicit Video(ScriptedAds& service) : ads(service) {}
+        QString responseInfo() const override { return {}; }
+        void setListener(platform::AdListener listener) override { ads.report = std::move(listener); }
+        bool canShow() const override { return !ads.expired; }
+        void show(std::function<void()> rewarded) override { ads.reward = std::move(rewarded); }
+        ScriptedAds& ads;
+    };
+
+    void initialize() override {}
+    std::unique_ptr<platform::BannerAd> createBanner(const QString&, platform::AdListener) override { return {}; }
+    void loadInterstitial(const QString&, Loaded) override {}
+    void loadRewarded(const QString&, Loaded loaded) override { requests.push_back(std::move(loaded)); }
+    void deliver() { requests.back()(std::make_unique<Video>(*this), {}); }
+
+    std::vector<Loaded> requests;
+    platform::AdListener report;
+    std::function<void()> reward;
+    bool expired = false;
+};
+
+class RewardedVideoTest : public ShopTest {
+protected:
+    void SetUp() override
+    {
+        signIn();
+        platform::services().ads = ads;
+        enter("5_main");
+        openShop();
+    }
+
+    const std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();
+};
+
+TEST_F(RewardedVideoTest, WithoutAVideoThatCanShowTheLearnerIsToldAndAnotherIsRequested)
+{
+    const std::function<void()> mishaps[] = {
+        [this] { ads->requests.back()(nullptr, "No fill."); },
+        [this] { ads->requests.back()(nullptr, {}); },
+        [this] {
+            ads->deliver();
+            ads->expired = true;
+        },
+    };
+    for (const auto& mishap : mishaps) {
+        const size_t requested = ads->requests.size();
+        mishap();
+        askForVideo();
+        expectNotice("E015");
+        EXPECT_EQ(ads->requests.size(), requested + 1);
+    }
+}
+
+TEST_F(RewardedVideoTest, AVideoThatFailsToOpenGivesTheMusicBackAndEarnsNothing)
+{
+    ads->deliver();
+    askForVideo();
+    events("sound");
+    ads->report({platform::AdEvent::Kind::OpenFailed, "No window."});
+    run("wait 0.3");
+    EXPECT_THAT(events("sound"), testing::ElementsAre("Sound/main_sound"));
+
+    askForVideo();
+    expectNotice("E015");
+    EXPECT_TRUE(http().sent(claimPath).empty());
+}
+
+TEST_F(RewardedVideoTest, ARewardThatComesAfterTheEndIsStillClaimedOnce)
+{
+    using enum platform::AdEvent::Kind;
+    ads->deliver();
+    askForVideo();
+    ads->report({Clicked});
+    ads->report({Closed});
+    run("wait 0.3");
+    ads->reward();
+    run("wait 1");
+    EXPECT_EQ(http().sent(claimPath).size(), 1);
+    EXPECT_EQ(text("Balance"), "1,001");
 }
 
 TEST_F(ShopTest, TheCoinShortageLeadsToAWorkingShopInEverySceneThatSpendsCoins)

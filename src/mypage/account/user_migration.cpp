@@ -4,6 +4,7 @@
 #include "core/app_const.h"
 #include "core/dates.h"
 #include "core/stored_values.h"
+#include "mypage/profile/profile_rules.h"
 
 #include <QUuid>
 
@@ -13,7 +14,7 @@ using namespace CommonUtility;
 
 namespace {
 
-constexpr int shortestName = 4, longestName = 10, passCodeLength = 8;
+constexpr int passCodeLength = 8;
 
 void PassCodeUseCallBack(const Answer& answer)
 {
@@ -38,6 +39,11 @@ void user_migration_control::onCreate()
 void user_migration_control::SetNickNameText()
 {
     node("NickNameText").setText(GetUserName());
+    SetPassCodeText();
+}
+
+void user_migration_control::SetPassCodeText()
+{
     node("PassCodeText").setText(GetPassCode());
     node("ExpireDateText").setText(GetPassCodeExpireDate());
 }
@@ -72,7 +78,7 @@ void user_migration_control::PassCodeMakeCallBack(const Answer& answer)
     const QString expiry = issued.text("expiredate");
     SetPassCode(issued.text("passcode"));
     SetPassCodeExpireDate(expiry.isEmpty() ? QString() : "( " + tr("008") + "：" + expiry + " )");
-    SetNickNameText();
+    SetPassCodeText();
     // The account may be gone from this device any moment now, so the next screen checks by signing in again.
     AppConst::SERVER_LAST_GETTIME = oneDayBack();
 }
@@ -88,9 +94,9 @@ void user_migration_start::onClick_PassCode_Use(Node& button)
     playPress(button);
     const QString name = node("InputNickName").text();
     const QString code = node("InputPassCode").text();
-    if (const qsizetype length = name.trimmed().size(); length < shortestName || length > longestName)
+    if (!isValidNickname(name))
         return showInfo({tr("030"), tr("E009")});
-    if (code.trimmed().size() != passCodeLength)
+    if (!hasLength(code, passCodeLength, passCodeLength))
         return showInfo({tr("030"), tr("E010")});
     askYesNo(*this, {.title = tr("030"), .message = tr("Q009"), .picture = false},
              [this, name, code] { PassCode_Use(name, code); });

@@ -15,6 +15,7 @@ private:
     void onCreate() override;
     void onStart() override { SetNickNameText(); }
 
+    void SetPassCodeText();
     void onClick_PassCode_Make(Node& button);
     void PassCode_Make();
     void PassCodeMakeCallBack(const Answer& answer);

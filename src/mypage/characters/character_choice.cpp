@@ -8,17 +8,21 @@
 namespace velmora {
 namespace {
 
+void UserUpdateCallBack(const Answer& answer, const QString& character, const std::function<void()>& saved)
+{
+    if (answer.result() != "OK")
+        return;
+    CommonUtility::SetUserProfile(character);
+    announceUserChange();
+    saved();
+}
+
 void User_Register(Component& owner, const QString& character, const std::function<void()>& saved)
 {
     Body body;
     body.userNumber().text("user_name", CommonUtility::GetUserName()).text("user_profile", character).signedIn();
-    request(owner, "/user/udpate/info", body, [character, saved](const Answer& answer) {
-        if (answer.result() != "OK")
-            return;
-        CommonUtility::SetUserProfile(character);
-        announceUserChange();
-        saved();
-    });
+    request(owner, "/user/udpate/info", body,
+            [character, saved](const Answer& answer) { UserUpdateCallBack(answer, character, saved); });
 }
 
 } // namespace

@@ -22,8 +22,10 @@ void profile_slide_effect::onUpdate(double /*frameTime*/)
 {
     if (!profile_slide_effect_start || !isPanelOpen(node()))
         return;
-    if (const Swipe swipe = m_swipes.poll(); swipe != Swipe::None)
-        glideTo(current_profile + (swipe == Swipe::Next ? 1 : -1));
+    if (const Swipe swipe = m_swipes.poll(); swipe == Swipe::Next)
+        Next_Move_Profie();
+    else if (swipe == Swipe::Previous)
+        Pre_Move_profile();
 }
 
 void profile_slide_effect::glideTo(int character)

@@ -17,6 +17,9 @@ public:
 
 private:
     void onUpdate(double frameTime) override;
+    void Next_Move_Profie() { glideTo(current_profile + 1); }
+    void Pre_Move_profile() { glideTo(current_profile - 1); }
+    /// Does nothing beyond either end.
     void glideTo(int character);
 
     SwipeReader m_swipes;

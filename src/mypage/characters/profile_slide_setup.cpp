@@ -8,7 +8,6 @@
 #include "mypage/characters/character_choice.h"
 #include "mypage/characters/profile_slide_effect.h"
 #include "widgets/banner.h"
-#include "widgets/purchase.h"
 
 #include <algorithm>
 
@@ -23,8 +22,11 @@ WipedWithAccount<Rows> Server_Data_Dictionay_Cache;
 void profile_slide_setup::onCreate()
 {
     EXPOSE(OnClick_Back);
-    for (int number = 1; Node * view : paging().views())
-        onTap(view->child("btnSelect"), [this, character = QString::number(number++)] { onClick_Register(character); });
+    for (int number = 1; Node * view : paging().views()) {
+        view->child("btnSelect").onRelease([this, character = QString::number(number++)](Node& button) {
+            onClick_Register(character, button);
+        });
+    }
     // A character may have been bought, here or in the shop that opens over this panel.
     onUserChange(*this, [this] {
         if (isPanelOpen(node()))
@@ -54,11 +56,15 @@ void profile_slide_setup::GetProfileUserItem()
 
 void profile_slide_setup::GetDataServer()
 {
-    requestInBackground(*this, "/user/item/get", Body().user().signedIn(), [this](const Answer& answer) {
-        *Server_Data_Dictionay_Cache = answer.rows();
-        AppConst::SERVER_LAST_GETTIME_USERPROFILE_LIST = engine::now();
-        GetDataRetreive();
-    });
+    requestInBackground(*this, "/user/item/get", Body().user().signedIn(),
+                        [this](const Answer& answer) { GetDataServerCallBack(answer); });
+}
+
+void profile_slide_setup::GetDataServerCallBack(const Answer& answer)
+{
+    *Server_Data_Dictionay_Cache = answer.rows();
+    AppConst::SERVER_LAST_GETTIME_USERPROFILE_LIST = engine::now();
+    GetDataRetreive();
 }
 
 void profile_slide_setup::GetDataRetreive()
@@ -66,24 +72,40 @@ void profile_slide_setup::GetDataRetreive()
     const bool subscribed = CommonUtility::GetSubscription() == "Y";
     const std::vector<Node*> views = paging().views();
     for (const Row& item : *Server_Data_Dictionay_Cache) {
-        if (const auto view = std::ranges::find(views, item.text("remark"), &Node::name); view != views.end())
-            fillView(**view, item, subscribed || item.number("quantity") > 0);
+        const auto view = std::ranges::find(views, item.text("remark"), &Node::name);
+        if (view == views.end())
+            continue;
+        if (subscribed || item.number("quantity") > 0)
+            SetBuyedProfile(**view, item.text("item_name"));
+        else
+            SetNotBuyedProfile(**view, ShopItem::of(item));
     }
 }
 
-void profile_slide_setup::fillView(Node& view, const Row& item, bool owned)
+void profile_slide_setup::SetBuyedProfile(Node& view, const QString& name)
 {
-    const ShopItem offer{item.text("item_seq"), item.text("item_name"), item.number("cash_amount")};
-    view.child("CharacterName").setText(offer.name);
-    view.child("btnSelect").setShown(owned);
-
-    Node& buy = view.child("btnBuyItem");
-    buy.setShown(!owned);
-    buy.child("CoinImage").setText(withUnitAttached(QString::number(offer.price), "012"));
-    buy.onRelease([this, offer](Node&) { offerPurchase(*this, offer); });
+    view.child("CharacterName").setText(name);
+    view.child("btnSelect").setShown(true);
+    view.child("btnBuyItem").setShown(false);
 }
 
-void profile_slide_setup::onClick_Register(const QString& character)
+void profile_slide_setup::SetNotBuyedProfile(Node& view, const ShopItem& offer)
+{
+    view.child("CharacterName").setText(offer.name);
+    view.child("btnSelect").setShown(false);
+
+    Node& buy = view.child("btnBuyItem");
+    buy.setShown(true);
+    buy.child("CoinImage").setText(QString::number(offer.price) + tr("012"));
+    buy.onRelease([this, offer](Node&) { onClick_btnBuy_GameItem(offer); });
+}
+
+void profile_slide_setup::onClick_Register(const QString& character, Node& button)
+{
+    pressThen(button, [this, character] { ProfileSave_Act(character); });
+}
+
+void profile_slide_setup::ProfileSave_Act(const QString& character)
 {
     confirmCharacter(*this, character, "Q007", [this] { OnClick_Back(); });
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/server.h"
 #include "widgets/controller.h"
+#include "widgets/purchase.h"
 
 namespace velmora {
 
@@ -20,9 +22,14 @@ private:
 
     void GetProfileUserItem();
     void GetDataServer();
+    void GetDataServerCallBack(const Answer& answer);
     void GetDataRetreive();
-    void fillView(Node& view, const Row& item, bool owned);
-    void onClick_Register(const QString& character);
+    static void SetBuyedProfile(Node& view, const QString& name);
+    void SetNotBuyedProfile(Node& view, const ShopItem& offer);
+
+    void onClick_btnBuy_GameItem(const ShopItem& offer) { offerPurchase(*this, offer); }
+    void onClick_Register(const QString& character, Node& button);
+    void ProfileSave_Act(const QString& character);
     void OnClick_Back();
 };
 

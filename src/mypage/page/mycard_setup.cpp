@@ -2,7 +2,6 @@
 
 #include "core/app_const.h"
 #include "core/pictures.h"
-#include "core/server.h"
 #include "core/stored_values.h"
 #include "course/cheer/myprofile_setup.h"
 
@@ -16,7 +15,7 @@ constexpr QPointF firstCard(150, -230);
 constexpr qreal cardPitch = 350, heightPerLine = 400;
 constexpr QPointF emptyNotice(0, 180);
 
-void reopenStage(const Row& stage)
+void onClick_btnStage_Action(const Row& stage)
 {
     CommonUtility::SetEnterOrigin("my_card");
     CommonUtility::SetEnterAutoContinue("Y");
@@ -29,7 +28,7 @@ void reopenStage(const Row& stage)
 void mycard_setup::GetData_List()
 {
     loadList(*this, "/stage/user/list", Body().user().signedIn(),
-             [this](const Answer& answer) { GetMyCardDataRetreive(answer.rows()); });
+             [this](const Answer& answer) { GetMyCardServerCallBack(answer); });
 }
 
 void mycard_setup::GetMyCardDataRetreive(const Rows& stages)
@@ -57,7 +56,7 @@ void mycard_setup::addCard(const Row& stage, int position)
         Node& image = card.child("CardImage");
         start(CommonUtility::PhotoImageDownload(picture, int(image.width()), int(image.height()), image));
     }
-    onTap(card, [stage] { reopenStage(stage); });
+    onTap(card, [stage] { onClick_btnStage_Action(stage); });
 }
 
 } // namespace velmora

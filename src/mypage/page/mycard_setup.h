@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/server.h"
 #include "widgets/controller.h"
 
 namespace velmora {
@@ -11,6 +12,7 @@ public:
     void GetData_List();
 
 private:
+    void GetMyCardServerCallBack(const Answer& answer) { GetMyCardDataRetreive(answer.rows()); }
     void GetMyCardDataRetreive(const Rows& stages);
     void addCard(const Row& stage, int position);
 };

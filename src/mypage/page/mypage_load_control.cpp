@@ -23,6 +23,23 @@ void SettingView()
     placePanel("SettingView");
 }
 
+void BookmarkListView()
+{
+    CommonUtility::SetEnterOrigin("my_page");
+    loadScene("11_bookmark");
+}
+
+void MyProfileMenuViewClose()
+{
+    hidePanel("MyProfileMenuView");
+}
+
+void ProfileSetupView()
+{
+    showPanel("ProfileSetupView");
+    sceneNode("ProfileSetupView").get<profile_slide_setup>().SetProfileImageList();
+}
+
 } // namespace
 
 bool enteredForSettings()
@@ -68,7 +85,7 @@ void mypage_load_control::onStart()
     }
 }
 
-void mypage_load_control::onBackKey()
+void mypage_load_control::OnClick_BackKey()
 {
     if (closeShopPanel())
         return;
@@ -96,10 +113,7 @@ void mypage_load_control::OnClick_btnSettingView(Node& button)
 void mypage_load_control::OnClick_btnBookMarkView(Node& button)
 {
     hideBanner();
-    pressThen(button, [] {
-        CommonUtility::SetEnterOrigin("my_page");
-        loadScene("11_bookmark");
-    });
+    pressThen(button, BookmarkListView);
 }
 
 void mypage_load_control::OnClick_btnProfileMenuView(Node& button)
@@ -109,7 +123,7 @@ void mypage_load_control::OnClick_btnProfileMenuView(Node& button)
 
 void mypage_load_control::OnClose_MyProfileMenuView(Node& button)
 {
-    pressThen(button, [] { hidePanel("MyProfileMenuView"); });
+    pressThen(button, MyProfileMenuViewClose);
 }
 
 void mypage_load_control::OnClick_btnEditNickNameView(Node& button)
@@ -119,17 +133,14 @@ void mypage_load_control::OnClick_btnEditNickNameView(Node& button)
 
 void mypage_load_control::OnClick_btnProfileView(Node& button)
 {
-    leaveProfileMenu(button, [] {
-        showPanel("ProfileSetupView");
-        sceneNode("ProfileSetupView").get<profile_slide_setup>().SetProfileImageList();
-    });
+    leaveProfileMenu(button, ProfileSetupView);
 }
 
 void mypage_load_control::leaveProfileMenu(Node& button, std::function<void()> open)
 {
     hideBanner();
     pressThen(button, [open = std::move(open)] {
-        hidePanel("MyProfileMenuView");
+        MyProfileMenuViewClose();
         open();
     });
 }
@@ -138,13 +149,6 @@ void mypage_load_control::OnClick_btnCacheClear()
 {
     CommonUtility::UserSlideClinetDataClear();
     CommonUtility::SetEventNoticeNoMore("0");
-}
-
-void mypage_layout_resize::onStart()
-{
-    fitToScreen(node(), {{.names = {"HeaderbackImage", "Form"}, .up = 1},
-                         {.names = {"ScrollView"}, .up = 1, .taller = 2},
-                         {.names = {"btnSave", "btnPage1", "btnPage2", "btnPage3", "btnPage4", "btnPage5"}, .up = -1}});
 }
 
 } // namespace velmora

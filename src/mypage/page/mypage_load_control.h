@@ -8,7 +8,7 @@ namespace velmora {
 class mypage_load_control : public Controller {
     void onCreate() override;
     void onStart() override;
-    void onBackKey() override;
+    void onBackKey() override { OnClick_BackKey(); }
 
     void OnClick_btnSettingView(Node& button);
     void OnClick_btnBookMarkView(Node& button);
@@ -17,16 +17,12 @@ class mypage_load_control : public Controller {
     void OnClick_btnEditNickNameView(Node& button);
     void OnClick_btnProfileView(Node& button);
     void OnClick_btnCacheClear();
+    void OnClick_BackKey();
 
     /// Closes the profile menu and runs `open` in its place.
     void leaveProfileMenu(Node& button, std::function<void()> open);
 
     bool m_restarting = false;
-};
-
-/// On each panel of the page. On a tall screen it moves the head up and the foot down, and grows the list between.
-class mypage_layout_resize : public Component {
-    void onStart() override;
 };
 
 /// The main screen opened this scene for its settings alone, so closing them leads back there.

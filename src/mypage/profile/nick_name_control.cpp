@@ -1,24 +1,17 @@
 #include "mypage/profile/nick_name_control.h"
 
 #include "core/app_const.h"
-#include "core/server.h"
 #include "core/stored_values.h"
 #include "core/user_change.h"
+#include "mypage/profile/profile_rules.h"
 #include "mypage/profile/user_profile_setup.h"
 #include "widgets/banner.h"
 
 namespace velmora {
 namespace {
 
-constexpr int shortestName = 4, longestName = 10, longestIntro = 100, longestBadge = 8;
+constexpr int longestIntro = 100, longestBadge = 8;
 constexpr QColor lockedField(225, 225, 225);
-
-/// Blanks at either end do not count, though they are saved.
-bool hasLength(const QString& text, int least, int most)
-{
-    const qsizetype length = text.trimmed().size();
-    return least <= length && length <= most;
-}
 
 } // namespace
 
@@ -27,13 +20,12 @@ void nick_name_control::onCreate()
     EXPOSE(onClick_Register);
     EXPOSE(onClick_btnBack);
     EXPOSE(OnValueChanged);
+    EXPOSE(OnSubmit);
     EXPOSE(OnEndEdit);
 }
 
 void nick_name_control::onStart()
 {
-    fitToScreen(node(), {{.names = {"HeaderbackImage", "Form"}, .up = 1}, {.names = {"btnSave"}, .up = -1}});
-
     node("InputNickName").setText(CommonUtility::GetUserName());
     node("InputIntro").setText(CommonUtility::GetUserIntro());
 
@@ -54,7 +46,7 @@ void nick_name_control::onClick_Register(Node& button)
 {
     playPress(button);
     const Entries typed = entries();
-    if (!hasLength(typed.name, shortestName, longestName))
+    if (!isValidNickname(typed.name))
         showInfo({tr("028"), tr("E006")});
     else if (!hasLength(typed.intro, 0, longestIntro))
         showInfo({tr("079"), tr("E022")});
@@ -71,30 +63,38 @@ void nick_name_control::User_Register()
     Body body;
     body.userNumber().text("user_name", sent.name).text("user_intro", sent.intro).text("badge_text", sent.badge);
     body.number("user_profile", CommonUtility::GetUserProfile()).signedIn();
-    request(*this, "/v3/user/udpate/info", body, [this, sent](const Answer& answer) {
-        if (answer.result() == "OK")
-            adopt(sent);
-        else if (answer.result() == "-1")
-            showInfo({tr("028"), tr("E007")});
-    });
+    request(*this, "/v3/user/udpate/info", body,
+            [this, sent](const Answer& answer) { UserUpdateCallBack(answer, sent); });
 }
 
-void nick_name_control::adopt(const Entries& saved)
+void nick_name_control::UserUpdateCallBack(const Answer& answer, const Entries& sent)
 {
-    CommonUtility::SetUserName(saved.name);
-    CommonUtility::SetUserIntro(saved.intro);
-    AppConst::BADGE_TEXT = saved.badge;
+    if (answer.result() == "-1")
+        showInfo({tr("028"), tr("E007")});
+    if (answer.result() != "OK")
+        return;
+
+    CommonUtility::SetUserName(sent.name);
+    CommonUtility::SetUserIntro(sent.intro);
+    AppConst::BADGE_TEXT = sent.badge;
 
     announceUserChange();
     if (Node* profile = findSceneNode("UserProfileView"))
-        profile->get<user_profile_setup>().SetUserProfileIntrChange(saved.intro);
-    after(pressDelay, [this] { hidePanel(node()); });
+        profile->get<user_profile_setup>().SetUserProfileIntrChange(sent.intro);
+    start(Back_Action());
 }
 
 void nick_name_control::onClick_btnBack(Node& button)
 {
+    playPress(button);
     showBanner();
-    pressThen(button, [this] { hidePanel(node()); });
+    start(Back_Action());
+}
+
+Task nick_name_control::Back_Action()
+{
+    co_await seconds(pressDelay);
+    hidePanel(node());
 }
 
 } // namespace velmora

@@ -1,7 +1,6 @@
 #include "mypage/profile/user_profile_setup.h"
 
 #include "core/app_const.h"
-#include "core/server.h"
 #include "core/stored_values.h"
 #include "widgets/avatar.h"
 
@@ -16,6 +15,11 @@ bool isMine(const Row& profile)
     return profile.text("user_seq") == QString::number(CommonUtility::GetUserSeq());
 }
 
+void ProfilePopup_Start(const QString& p_user_seq)
+{
+    sceneNode("UserProfileView").get<user_profile_setup>().SetUserProfile(p_user_seq);
+}
+
 } // namespace
 
 void user_profile_setup::onCreate()
@@ -26,14 +30,25 @@ void user_profile_setup::onCreate()
 
 void user_profile_setup::SetUserProfile(const QString& p_user_seq)
 {
-    if (p_user_seq == LoadedUserSeq)
-        return GetDataRetreive();
-    requestInBackground(*this, "/user/get/profile", Body().text("user_seq", p_user_seq).signedIn(),
-                        [this, p_user_seq](const Answer& answer) {
-                            m_profile = answer.rows().empty() ? Row() : answer.rows().back();
-                            LoadedUserSeq = p_user_seq;
-                            GetDataRetreive();
-                        });
+    RequestUserSeq = p_user_seq;
+    if (IsNeedDataFromServer())
+        GetDataServer();
+    else
+        GetDataRetreive();
+}
+
+void user_profile_setup::GetDataServer()
+{
+    requestInBackground(
+        *this, "/user/get/profile", Body().text("user_seq", RequestUserSeq).signedIn(),
+        [this, userSeq = RequestUserSeq](const Answer& answer) { GetDataServerCallBack(answer, userSeq); });
+}
+
+void user_profile_setup::GetDataServerCallBack(const Answer& answer, const QString& userSeq)
+{
+    m_profile = answer.rows().empty() ? Row() : answer.rows().back();
+    LoadedUserSeq = userSeq;
+    GetDataRetreive();
 }
 
 void user_profile_setup::SetUserProfileIntrChange(const QString& p_user_intro)
@@ -91,7 +106,7 @@ void user_profile_setup::OnClick_ProfileEdit(Node& button)
 
 void openProfileOnTap(Controller& owner, Node& picture, const QString& userSeq)
 {
-    owner.onTap(picture, [userSeq] { sceneNode("UserProfileView").get<user_profile_setup>().SetUserProfile(userSeq); });
+    owner.onTap(picture, [userSeq] { ProfilePopup_Start(userSeq); });
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/server.h"
 #include "widgets/controller.h"
 
 namespace velmora {
@@ -16,13 +17,16 @@ public:
 private:
     void onCreate() override;
 
+    bool IsNeedDataFromServer() const { return RequestUserSeq != LoadedUserSeq; }
+    void GetDataServer();
+    void GetDataServerCallBack(const Answer& answer, const QString& userSeq);
     void GetDataRetreive();
     void SetUserProfileInit();
     void fill(const Row& profile);
     void onClick_btnBack(Node& button);
     void OnClick_ProfileEdit(Node& button);
 
-    QString LoadedUserSeq;
+    QString RequestUserSeq, LoadedUserSeq;
     Row m_profile;
 };
 

@@ -21,12 +21,13 @@ void rangking_view_control::onCreate()
 {
     EXPOSE(OnClick_Back);
     EXPOSE(OnClick_Help);
-    for (const RankingTab& tab : rankingTabs()) {
-        buttonOf(tab).onRelease([this, &tab](Node& button) {
-            playPress(button);
-            start(GetRangkingData_List_Start(&tab));
-        });
-    }
+    EXPOSE(GetRangkingData1_List);
+    EXPOSE(GetRangkingData2_List);
+    EXPOSE(GetRangkingData3_List);
+    EXPOSE(GetRangkingData4_List);
+    EXPOSE(GetRangkingData5_List);
+    EXPOSE(GetRangkingData6_List);
+    EXPOSE(GetRangkingData7_List);
 }
 
 void rangking_view_control::onStart()
@@ -38,7 +39,7 @@ void rangking_view_control::onStart()
     logEvent("enter_rangking");
 }
 
-void rangking_view_control::onBackKey()
+void rangking_view_control::OnClick_BackSpace()
 {
     if (!closeFirstOpenPanel(
             {"WindowConfirmPopUp", "WindowOkCancelPopUp", "NickNameEditView", "WindowRankingHelp", "UserProfileView"}))
@@ -48,6 +49,12 @@ void rangking_view_control::onBackKey()
 Node& rangking_view_control::buttonOf(const RankingTab& tab) const
 {
     return node("RangkingButton" + QString::number(&tab - rankingTabs().data() + 1));
+}
+
+void rangking_view_control::GetRangkingData_List(int number, Node& button)
+{
+    playPress(button);
+    start(GetRangkingData_List_Start(&rankingTabs()[number - 1]));
 }
 
 Task rangking_view_control::GetRangkingData_List_Start(const RankingTab* tab)
@@ -66,13 +73,13 @@ Task rangking_view_control::GetRangkingData_List_Start(const RankingTab* tab)
 void rangking_view_control::GetRangkingDataServer(const RankingTab& tab)
 {
     showLoading();
-    const auto accepted = [this, &tab](const Answer& answer) {
+    const auto RangkingDataLoadCallBack = [this, &tab](const Answer& answer) {
         tab.SetRangkingData(answer);
         GetRangkingDataRetreive(tab);
     };
     // What is left of this ranking, even nothing, is truer than the rows of the tab before.
     const auto refused = [this, &tab](const Answer&) { GetRangkingDataRetreive(tab); };
-    loadList(*this, tab.path, tab.requestBody(), accepted, refused);
+    loadList(*this, tab.path, tab.requestBody(), RangkingDataLoadCallBack, refused);
 }
 
 void rangking_view_control::GetRangkingDataRetreive(const RankingTab& tab)

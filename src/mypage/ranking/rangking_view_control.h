@@ -9,7 +9,16 @@ namespace velmora {
 class rangking_view_control : public Controller {
     void onCreate() override;
     void onStart() override;
-    void onBackKey() override;
+    void onBackKey() override { OnClick_BackSpace(); }
+
+    void GetRangkingData1_List(Node& button) { GetRangkingData_List(1, button); }
+    void GetRangkingData2_List(Node& button) { GetRangkingData_List(2, button); }
+    void GetRangkingData3_List(Node& button) { GetRangkingData_List(3, button); }
+    void GetRangkingData4_List(Node& button) { GetRangkingData_List(4, button); }
+    void GetRangkingData5_List(Node& button) { GetRangkingData_List(5, button); }
+    void GetRangkingData6_List(Node& button) { GetRangkingData_List(6, button); }
+    void GetRangkingData7_List(Node& button) { GetRangkingData_List(7, button); }
+    void GetRangkingData_List(int number, Node& button);
 
     Node& buttonOf(const RankingTab& tab) const;
     Task GetRangkingData_List_Start(const RankingTab* tab);
@@ -21,6 +30,7 @@ class rangking_view_control : public Controller {
 
     void OnClick_Back(Node& button);
     void OnClick_Help(Node& button);
+    void OnClick_BackSpace();
 
     const RankingTab* m_selected = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "mypage/settings/app_etc_data_load.h"
 
-#include "core/edition.h"
 #include "core/text.h"
 
 #include <map>
@@ -30,11 +29,16 @@ QString linkButton(int number)
 
 } // namespace
 
-void app_etc_data_load::onStart()
+void app_etc_data_load::onCreate()
 {
-    using namespace AppConst;
-    for (int number = 1; auto link : {GetPage1, GetPage2, GetPage3, GetPage4, GetPage5, GetPage6, GetPage7})
-        onTap(node(linkButton(number++)), [link] { openUrl(link()); });
+    ArticlePanel::onCreate();
+    EXPOSE(OnClick_Page1);
+    EXPOSE(OnClick_Page2);
+    EXPOSE(OnClick_Page3);
+    EXPOSE(OnClick_Page4);
+    EXPOSE(OnClick_Page5);
+    EXPOSE(OnClick_Page6);
+    EXPOSE(OnClick_Page7);
 }
 
 void app_etc_data_load::GetData_List(int etc_seq)

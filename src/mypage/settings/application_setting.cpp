@@ -5,43 +5,57 @@
 #include "core/text.h"
 
 namespace velmora {
+
+using namespace CommonUtility;
+
 namespace {
 
-void OnCheck_BGMOff(bool off)
+bool isOn(Node& toggle)
 {
-    if (off)
+    return toggle.get<Toggle>().isChecked();
+}
+
+} // namespace
+
+void application_setting::onCreate()
+{
+    SubPanel::onCreate();
+    EXPOSE(OnCheck_KatakanaHidden);
+    EXPOSE(OnCheck_BGMOff);
+    EXPOSE(OnCheck_BUTTONOff);
+    EXPOSE(OnCheck_QUIZOff);
+}
+
+void application_setting::onStart()
+{
+    node("KatakanaToggle").get<Toggle>().setChecked(GetKatakanaHidden() == "Y");
+    node("BGMToggle").get<Toggle>().setChecked(GetBGMOff() == "Y");
+    node("BUTTONToggle").get<Toggle>().setChecked(GetBUTTONOff() == "Y");
+    node("QUIZToggle").get<Toggle>().setChecked(GetQUIZOff() == "Y");
+}
+
+void application_setting::OnCheck_KatakanaHidden(Node& toggle)
+{
+    SetKatakanaHidden(yesNo(isOn(toggle)));
+}
+
+void application_setting::OnCheck_BGMOff(Node& toggle)
+{
+    SetBGMOff(yesNo(isOn(toggle)));
+    if (isOn(toggle))
         MainSound::MainSound_Pause();
     else
         MainSound::MainSound_Play();
 }
 
-struct Preference {
-    const char* toggle;
-    StoredText value;
-    /// Runs after the change is stored. Without it, the change counts from the next time the value is read.
-    void (*apply)(bool on) = nullptr;
-};
-
-constexpr Preference preferences[] = {
-    {"KatakanaToggle", CommonUtility::GetKatakanaHidden},
-    {"BGMToggle", CommonUtility::GetBGMOff, OnCheck_BGMOff},
-    {"BUTTONToggle", CommonUtility::GetBUTTONOff},
-    {"QUIZToggle", CommonUtility::GetQUIZOff},
-};
-
-} // namespace
-
-void application_setting::onStart()
+void application_setting::OnCheck_BUTTONOff(Node& toggle)
 {
-    for (const Preference& preference : preferences) {
-        auto& toggle = node(preference.toggle).get<Toggle>();
-        toggle.setChecked(preference.value() == "Y");
-        toggle.onChanged([&preference, &toggle](Node&) {
-            preference.value.setter()(yesNo(toggle.isChecked()));
-            if (preference.apply)
-                preference.apply(toggle.isChecked());
-        });
-    }
+    SetBUTTONOff(yesNo(isOn(toggle)));
+}
+
+void application_setting::OnCheck_QUIZOff(Node& toggle)
+{
+    SetQUIZOff(yesNo(isOn(toggle)));
 }
 
 } // namespace velmora

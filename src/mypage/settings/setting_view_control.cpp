@@ -25,21 +25,25 @@ void shareText(const QString& text)
                                                  .extras = {{"android.intent.extra.TEXT", text}}});
 }
 
+void CallRetire_Start_Action()
+{
+    CommonUtility::UserDataClear();
+    loadScene("1_lobby");
+}
+
 void RetireeCallBack(const Answer& answer)
 {
     logDebug("******RetireeCallBack:" + answer.text() + ",httpstatus:" + QString::number(answer.status()));
     hideLoading();
-    if (answer.result() != "OK")
-        return;
-    CommonUtility::UserDataClear();
-    loadScene("1_lobby");
+    if (answer.result() == "OK")
+        CallRetire_Start_Action();
 }
 
 } // namespace
 
 void setting_view_control::onCreate()
 {
-    EXPOSE(onClick_btnBack);
+    SubPanel::onCreate();
     EXPOSE(OnClick_btnAppSetting);
     EXPOSE(OnClick_btnEtcInfo);
     EXPOSE(OnClick_btnFaq);
@@ -54,27 +58,20 @@ void setting_view_control::onCreate()
     EXPOSE(OnClick_Retire);
 }
 
-void setting_view_control::onClick_btnBack(Node& button)
+void setting_view_control::close()
 {
-    pressThen(button, [this] {
-        if (enteredForSettings()) {
-            showLoading();
-            returnToMainScreen();
-        } else {
-            showBanner();
-            hidePanel(node());
-        }
-    });
+    if (enteredForSettings()) {
+        showLoading();
+        returnToMainScreen();
+    } else {
+        showBanner();
+        SubPanel::close();
+    }
 }
 
 void setting_view_control::open(Node& button, const QString& panel)
 {
     pressThen(button, [panel] { placePanel(panel); });
-}
-
-void setting_view_control::visit(Node& button, const QString& url)
-{
-    pressThen(button, [url] { openUrl(url); });
 }
 
 void setting_view_control::OnClick_btnEtcInfo(Node& row)
@@ -150,9 +147,9 @@ void setting_view_control::CallRetire_Start()
     request(*this, "/user/retire/confirm", Body().userNumber().signedIn(), RetireeCallBack);
 }
 
-void question_view_control::SendEmail(Node& button)
+void question_view_control::SendEmail_After()
 {
-    pressThen(button, [] { openUrl(supportMailLink(SupportTopic::Question)); });
+    openUrl(supportMailLink(SupportTopic::Question));
 }
 
 } // namespace velmora

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "widgets/controller.h"
+#include "mypage/settings/sub_panel.h"
 
 namespace velmora {
 
 /// The settings panel "SettingView": the way to the preferences, the help pages, sharing and the account.
-class setting_view_control : public Controller {
+class setting_view_control : public SubPanel {
     void onCreate() override;
     void onStart() override { SSO_Connect_Text(); }
-    void onClick_btnBack(Node& button);
+    void close() override;
 
     void OnClick_btnAppSetting(Node& button) { open(button, "EnviromentView"); }
     /// The row's name is "btn" and the number of its page.
@@ -30,13 +30,13 @@ class setting_view_control : public Controller {
     void CallRetire_Start();
 
     void open(Node& button, const QString& panel);
-    void visit(Node& button, const QString& url);
 };
 
 /// The row that prepares a mail to the support desk.
 class question_view_control : public Controller {
     void onCreate() override { EXPOSE(SendEmail); }
-    void SendEmail(Node& button);
+    void SendEmail(Node& button) { pressThen(button, SendEmail_After); }
+    static void SendEmail_After();
 };
 
 } // namespace velmora

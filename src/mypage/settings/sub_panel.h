@@ -5,10 +5,13 @@
 
 namespace velmora {
 
-/// A panel that lies over another. Its back button, "onClick_btnBack", only puts it away.
+/// A panel that lies over another, with the back button "onClick_btnBack".
 class SubPanel : public Controller {
 protected:
     void onCreate() override { EXPOSE(onClick_btnBack); }
+    /// What the back button does once its press effect has ended.
+    virtual void close() { hidePanel(node()); }
+    void visit(Node& button, const QString& url);
 
 private:
     void onClick_btnBack(Node& button);
@@ -23,7 +26,9 @@ protected:
 
 private:
     virtual void GetDataRetreive(const Row& article) = 0;
+    void GetDataServerCallBack(const Answer& answer, const QString& id);
     void present();
+    void close() override;
 
     QString m_requestedId;
     std::optional<QString> m_loadedId;

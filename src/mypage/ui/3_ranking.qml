@@ -52,13 +52,13 @@ SignedInScene {
                 posY: -14; width: 1032; height: 184; justify: 0.5
                 color: Theme.white; radius: Theme.cardRadius; shadowColor: Theme.shadow
 
-                RankingTabButton { name: "RangkingButton1"; icon: "flag"; textId: "Ranking_Stages" }
-                RankingTabButton { name: "RangkingButton2"; icon: "local_fire_department"; textId: "Ranking_Streak" }
-                RankingTabButton { name: "RangkingButton3"; icon: "diamond"; textId: "Ranking_Vip" }
-                RankingTabButton { name: "RangkingButton4"; icon: "mic"; textId: "Ranking_Speak" }
-                RankingTabButton { name: "RangkingButton5"; icon: "today"; textId: "Ranking_Day" }
-                RankingTabButton { name: "RangkingButton6"; icon: "date_range"; textId: "Ranking_Week" }
-                RankingTabButton { name: "RangkingButton7"; icon: "calendar_month"; textId: "Ranking_Month" }
+                RankingTabButton { name: "RangkingButton1"; release: "GetRangkingData1_List"; icon: "flag"; textId: "Ranking_Stages" }
+                RankingTabButton { name: "RangkingButton2"; release: "GetRangkingData2_List"; icon: "local_fire_department"; textId: "Ranking_Streak" }
+                RankingTabButton { name: "RangkingButton3"; release: "GetRangkingData3_List"; icon: "diamond"; textId: "Ranking_Vip" }
+                RankingTabButton { name: "RangkingButton4"; release: "GetRangkingData4_List"; icon: "mic"; textId: "Ranking_Speak" }
+                RankingTabButton { name: "RangkingButton5"; release: "GetRangkingData5_List"; icon: "today"; textId: "Ranking_Day" }
+                RankingTabButton { name: "RangkingButton6"; release: "GetRangkingData6_List"; icon: "date_range"; textId: "Ranking_Week" }
+                RankingTabButton { name: "RangkingButton7"; release: "GetRangkingData7_List"; icon: "calendar_month"; textId: "Ranking_Month" }
             }
         }
         Node { posY: -120; EmptyView { textId: "Ranking_Empty" } }

@@ -8,16 +8,17 @@ ScrollPanel {
 
     component SwitchRow: MenuRow {
         property alias switchName: toggle.name
+        property alias changed: toggle.changed
         height: 152; accessoryWidth: toggle.width
         Switch { id: toggle; pin: Qt.AlignRight; posX: -36 }
     }
 
     StackCard {
         paddingX: 0; paddingTop: 12; paddingBottom: 12; spacing: 0
-        SwitchRow { switchName: "KatakanaToggle"; textId: "Settings_HideReading"; icon: "translate"; ink: Theme.violet }
-        SwitchRow { switchName: "BGMToggle"; textId: "Settings_MuteMusic"; icon: "music_off" }
-        SwitchRow { switchName: "BUTTONToggle"; textId: "Settings_MuteButtons"; icon: "touch_app" }
-        SwitchRow { switchName: "QUIZToggle"; textId: "Settings_MuteQuiz"; icon: "volume_off" }
+        SwitchRow { switchName: "KatakanaToggle"; changed: "OnCheck_KatakanaHidden"; textId: "Settings_HideReading"; icon: "translate"; ink: Theme.violet }
+        SwitchRow { switchName: "BGMToggle"; changed: "OnCheck_BGMOff"; textId: "Settings_MuteMusic"; icon: "music_off" }
+        SwitchRow { switchName: "BUTTONToggle"; changed: "OnCheck_BUTTONOff"; textId: "Settings_MuteButtons"; icon: "touch_app" }
+        SwitchRow { switchName: "QUIZToggle"; changed: "OnCheck_QUIZOff"; textId: "Settings_MuteQuiz"; icon: "volume_off" }
     }
     StackCard {
         spacing: 32

@@ -84,7 +84,7 @@ Panel {
         }
     }
     Header {
-        textId: "Tab_MyPage"; stripe: false
+        titleName: "MyPageMainViewHeader"; textId: "Tab_MyPage"; stripe: false
         IconButton {
             name: "btnSetting"; release: "OnClick_btnSettingView"
             pin: Qt.AlignRight; posX: -24; icon: "settings"; iconSize: 62; color: Theme.clear; ink: Theme.white

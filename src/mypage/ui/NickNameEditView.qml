@@ -3,7 +3,7 @@ import Velmora
 
 Panel {
     name: "NickNameEditView"
-    components: ["nick_name_control"]
+    components: ["nick_name_control", "mypage_layout_resize"]
 
     // A field's title, with its rule at the right.
     component Heading: Node {
@@ -24,7 +24,7 @@ Panel {
             Heading { icon: "person"; titleId: "028"; ruleId: "NickNameEditView_NameRule" }
             TextField {
                 name: "InputNickName"; width: 920; maxLength: 30
-                changed: "OnValueChanged"; finished: "OnEndEdit"
+                changed: "OnValueChanged"; submitted: "OnSubmit"; finished: "OnEndEdit"
             }
         }
         StackCard {
@@ -39,7 +39,7 @@ Panel {
             TextField {
                 id: badge
                 name: "InputBadgeText"; width: 920; maxLength: 30
-                changed: "OnValueChanged"; finished: "OnEndEdit"
+                changed: "OnValueChanged"; submitted: "OnSubmit"; finished: "OnEndEdit"
             }
             Label {
                 name: "BadgeLocked"; active: !badge.interactable

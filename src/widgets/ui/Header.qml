@@ -16,7 +16,7 @@ Node {
     width: Viewport.width; height: 160
 
     Box { pin: Qt.AlignBottom; width: parent.width; height: parent.height + Theme.bleed; color: Theme.blue; blocksTouch: true }
-    Stripe { id: stripe; pin: Qt.AlignBottom; posY: -height }
+    Stripe { id: stripe; name: "UnderLineTop"; pin: Qt.AlignBottom; posY: -height }
     Label { id: title; width: 720; height: 130; fontSize: Theme.heading; bold: true; lineHeight: 1.2; color: Theme.white }
     IconButton {
         id: back

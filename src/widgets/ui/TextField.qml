@@ -11,6 +11,6 @@ FieldFrame {
         verticalAlignment: TextInput.AlignVCenter; clip: true
         font.pixelSize: Theme.body; color: Theme.ink; selectionColor: Theme.blue
         maximumLength: field.maxLength; selectByMouse: true
-        onAccepted: focus = false
+        onAccepted: field.submit()
     }
 }

@@ -10,7 +10,7 @@ namespace velmora {
 
 QString mailLink(const QString& recipient, const QString& subject, const QString& body)
 {
-    return "mailto:" + recipient + "?subject=" + escapeForMail(subject) + "&body=" + escapeForMail(body);
+    return "mailto:" + recipient + "?subject=" + MyEscapeURL(subject) + "&body=" + MyEscapeURL(body);
 }
 
 QString supportMailLink(SupportTopic topic)

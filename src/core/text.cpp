@@ -35,10 +35,10 @@ QString groupDigits(double value)
 
 QString escapeForQuery(const QString& text)
 {
-    return escapeForMail(text).replace("%20", "+");
+    return MyEscapeURL(text).replace("%20", "+");
 }
 
-QString escapeForMail(const QString& text)
+QString MyEscapeURL(const QString& text)
 {
     QByteArray escaped = QUrl::toPercentEncoding(text, "()*");
     for (qsizetype at = escaped.indexOf('%'); at >= 0; at = escaped.indexOf('%', at + 1))

@@ -14,7 +14,7 @@ QString groupDigits(double value);
 /// Escapes a text for a URL query, in lower-case hex and with "+" for a blank (share links).
 QString escapeForQuery(const QString& text);
 /// The same with "%20" for a blank (mail links).
-QString escapeForMail(const QString& text);
+QString MyEscapeURL(const QString& text);
 
 /// "Y" or "N", the form in which flags are stored and sent.
 QString yesNo(bool flag);

@@ -18,7 +18,7 @@ TEST(Text, PreparesServerTextForAQuiz)
 TEST(Text, EscapesForLinksAndGroupsDigits)
 {
     EXPECT_EQ(escapeForQuery("a b+c&가"), "a+b%2bc%26%ea%b0%80");
-    EXPECT_EQ(escapeForMail("(A b)*\n"), "(A%20b)*%0a");
+    EXPECT_EQ(MyEscapeURL("(A b)*\n"), "(A%20b)*%0a");
     EXPECT_EQ(groupDigits(1234566.6).replace(QRegularExpression("\\D"), ","), "1,234,567");
     EXPECT_EQ(groupDigits(qQNaN()), "0");
     EXPECT_TRUE(QRegularExpression("^[A-Za-z]{6}\\d\\d$").match(RandomNickName()).hasMatch());

@@ -118,8 +118,8 @@ QJsonObject measureFrames(const Options& options)
     for (int page = 0; page < pages - 1; ++page) {
         rig.tap(QString("Slide%1/RightButton").arg(page));
         std::ranges::copy(rig.run(1.5), std::back_inserter(sliding));
-        if (isPanelOpen("WindowInterCheerup"))
-            rig.run(8); // it leaves by itself
+        if (!isPanelOpen(QString("Slide%1").arg(page + 1)))
+            rig.run(8); // the cheer-up, which leaves by itself
     }
 
     rig.stretchAnswers("/board/get/list", posts);

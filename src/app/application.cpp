@@ -5,6 +5,8 @@
 #include "core/edition.h"
 #include "course/components.h"
 #include "engine/input.h"
+#include "engine/templates.h"
+#include "engine/text_block.h"
 #include "listening/components.h"
 #include "main/components.h"
 #include "mypage/components.h"
@@ -28,6 +30,19 @@ constexpr auto features = {
     registerMainComponents,   registerSlidesComponents,  registerQuizzesComponents, registerListeningComponents,
     registerMypageComponents, registerShopComponents,    registerBoardComponents,
 };
+
+/// Does, while the learner looks at the first screen, what would otherwise hold up the next ones.
+engine::Task warmUp()
+{
+    constexpr double firstScreenDrawn = 0.4;
+    co_await engine::seconds(firstScreenDrawn);
+    engine::Engine::instance().templates().compileAhead();
+    for (const bool bold : {false, true}) {
+        const engine::TextBlock loadsTheFonts("한글 かな", {.bold = bold}, 1000);
+        co_await engine::nextFrame();
+    }
+    platform::services().audio->prepare();
+}
 
 bool hasGpu()
 {
@@ -70,7 +85,9 @@ Application::Application(const Options& options)
                                                           .version = AppConst::APP_VERSION,
                                                           .productName = AppConst::PRODUCT_NAME,
                                                           .notifications = options.notifications});
-    m_engine->overlay().ensure<BackgroundKeeper>();
+    auto& keeper = m_engine->overlay().ensure<BackgroundKeeper>();
+    if (!options.headless)
+        keeper.start(warmUp());
     m_engine->loadScene("1_lobby");
 }
 

@@ -11,10 +11,17 @@
 #include <iostream>
 
 namespace velmora {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto busyFrame = 16ms, restingFrame = 50ms;
+constexpr double secondsBeforeRest = 0.5;
+
+} // namespace
 
 Window::Window(engine::Engine& engine, QSize size) : m_engine(engine), m_lastFrame(engine::uptime())
 {
-    using namespace std::chrono_literals;
     QQuickWindow& window = engine.window();
     if (size.isEmpty()) {
         const QSize room = (window.screen()->availableSize() * 0.92).boundedTo({975, 975});
@@ -30,7 +37,23 @@ Window::Window(engine::Engine& engine, QSize size) : m_engine(engine), m_lastFra
             [this](Qt::WindowState state) { m_engine.setPaused(state == Qt::WindowMinimized); });
     connect(&m_timer, &QTimer::timeout, this, &Window::runFrame);
     m_timer.setTimerType(Qt::PreciseTimer);
-    m_timer.start(16ms);
+    m_timer.start(busyFrame);
+    window.installEventFilter(this);
+    connect(&window, &QQuickWindow::afterAnimating, this, &Window::noteActivity);
+}
+
+bool Window::eventFilter(QObject* /*watched*/, QEvent* event)
+{
+    if (event->isInputEvent())
+        noteActivity();
+    return false;
+}
+
+void Window::noteActivity()
+{
+    m_lastActivity = engine::uptime();
+    if (m_timer.intervalAsDuration() != busyFrame)
+        m_timer.start(busyFrame);
 }
 
 void Window::runFrame()
@@ -38,6 +61,8 @@ void Window::runFrame()
     constexpr double longestFrame = 1.0 / 3; // after a stall, waits go on instead of all ending at once
     const double now = engine::uptime();
     m_engine.runFrame(std::min(now - std::exchange(m_lastFrame, now), longestFrame));
+    if (now - m_lastActivity > secondsBeforeRest && m_timer.intervalAsDuration() != restingFrame)
+        m_timer.start(restingFrame);
 }
 
 bool hasDisplay()

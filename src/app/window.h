@@ -7,17 +7,20 @@
 namespace velmora {
 
 /// Shows the engine's window at a size that suits the desktop and runs its frames in real time. A minimised window is
-/// an app in the background.
+/// an app in the background. While nothing moves and nobody touches it, frames come less often.
 class Window : public QObject {
 public:
     explicit Window(engine::Engine& engine, QSize size = {});
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void runFrame();
+    void noteActivity();
 
     engine::Engine& m_engine;
     QTimer m_timer;
     double m_lastFrame = 0;
+    double m_lastActivity = 0;
 };
 
 /// The environment names somewhere to open a window.

@@ -142,6 +142,7 @@ void CommonUtility::SetAppStatusInfo(const AppStatusRecord& AppInfoJson)
 
 void CommonUtility::SetUserStatusInfo(const UserStatusRecord& UserInfoJson)
 {
+    const SavedTogether batch;
     clearHandOverValues();
     takeProfile(UserInfoJson);
     takeRanks(UserInfoJson);
@@ -150,6 +151,7 @@ void CommonUtility::SetUserStatusInfo(const UserStatusRecord& UserInfoJson)
 
 void CommonUtility::UserClientDataClear()
 {
+    const SavedTogether batch;
     for (const auto& set :
          {SetUserTotalCoin, SetUserPayCoin, SetUserFreeCoin, SetLoginBonusEnable, SetEventNoticeNew, SetUserLevel})
         set("0");
@@ -184,6 +186,7 @@ void CommonUtility::UserDataClear()
 
 bool CommonUtility::UserMigrationDataClear(const QString& pDeviceId, const QString& pUserSeq)
 {
+    const SavedTogether batch;
     if (pDeviceId.isEmpty() || pUserSeq.toInt() <= 0)
         return false;
     UserDataClear();

@@ -12,7 +12,26 @@ platform::Preferences& preferences()
     return *platform::services().preferences;
 }
 
+int openBatches = 0;
+
+void save()
+{
+    if (openBatches == 0)
+        preferences().flush();
+}
+
 } // namespace
+
+SavedTogether::SavedTogether()
+{
+    ++openBatches;
+}
+
+SavedTogether::~SavedTogether()
+{
+    --openBatches;
+    save();
+}
 
 QString StoredText::operator()() const
 {
@@ -28,7 +47,7 @@ void StoredText::write(const QString& value) const
     }
     preferences().setValue(m_key, value);
     if (m_kind == Flushed)
-        preferences().flush();
+        save();
 }
 
 int StoredNumber::operator()() const
@@ -41,7 +60,7 @@ int StoredNumber::operator()() const
 void CommonUtility::EncSaveString(const QString& key, const QString& value)
 {
     preferences().setValue(Enc::EncryptString(key), Enc::EncryptString(value));
-    preferences().flush();
+    save();
 }
 
 QString CommonUtility::EncLoadString(const QString& key)
@@ -53,7 +72,7 @@ QString CommonUtility::EncLoadString(const QString& key)
 void CommonUtility::deleteAllStoredValues()
 {
     preferences().clear();
-    preferences().flush();
+    save();
 }
 
 bool ClientOperationHistory::IsOperation(const QString& p_module, const QString& p_seq)

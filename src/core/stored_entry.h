@@ -55,6 +55,14 @@ private:
     int m_fallback;
 };
 
+/// While one of these lives, what would be written at once waits for its end, and so reaches the disk in one piece.
+class SavedTogether {
+public:
+    SavedTogether();
+    ~SavedTogether();
+    Q_DISABLE_COPY_MOVE(SavedTogether)
+};
+
 namespace CommonUtility {
 
 void EncSaveString(const QString& key, const QString& value);

@@ -72,7 +72,7 @@ QByteArray Box::lookKey() const
                  m_shadowInset);
 }
 
-void Box::paint(QPainter& painter) const
+bool Box::paint(QPainter& painter)
 {
     const QRectF rect = boundingRect();
     const qreal bottomRadius = m_bottomRadius < 0 ? m_radius : m_bottomRadius;
@@ -91,6 +91,7 @@ void Box::paint(QPainter& painter) const
         painter.strokePath(roundedRect(rect.adjusted(half, half, -half, -half), m_radius - half, bottomRadius - half),
                            QPen(m_borderColor, m_borderWidth, m_dashed ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap));
     }
+    return true;
 }
 
 } // namespace engine

@@ -30,7 +30,7 @@ public:
 
 protected:
     QByteArray lookKey() const override;
-    void paint(QPainter& painter) const override;
+    bool paint(QPainter& painter) override;
     QRectF paintedRect() const override;
     bool isPlainFill() const override;
 

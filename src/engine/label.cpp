@@ -141,7 +141,7 @@ void Label::geometryChange(const QRectF& now, const QRectF& before)
 
 QSGNode* Label::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/)
 {
-    if (!isVisible() || !m_block) {
+    if (!isDrawn() || !m_block) {
         delete old;
         return nullptr;
     }

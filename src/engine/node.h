@@ -177,6 +177,7 @@ public:
     bool isInteractable() const { return m_interactable; }
     /// Keeps the node looking pressed and deaf to taps, independently of `setInteractable`.
     void setLatched(bool latched);
+    bool isLatched() const { return m_latched; }
     bool isPressed() const { return m_held || m_latched; }
     bool respondsToTaps() const { return m_interactable && !m_latched && !m_destroyed && hasTapHandler(); }
 
@@ -202,6 +203,8 @@ protected:
     virtual void arrange() {}
     void requestArrange();
     virtual void childLayoutChanged() {}
+    /// Visible, and not scrolled far out of view.
+    bool isDrawn() const { return isVisible() && !m_outOfView; }
     /// The node is drawn at another scale than before.
     virtual void drawnScaleChanged() {}
 
@@ -213,6 +216,7 @@ protected:
 private:
     friend class ComponentHost;
     friend class Input;
+    friend class ScrollView;
     friend class Stack;
     friend class Viewport;
 
@@ -241,7 +245,7 @@ private:
 
     bool m_fill = false, m_floating = false, m_active = true, m_wasShown = true, m_needsArrange = false;
     bool m_blocksTouch = false, m_tappable = false, m_interactable = true, m_held = false, m_latched = false;
-    bool m_destroyed = false;
+    bool m_destroyed = false, m_outOfView = false;
 };
 
 /// Refers to a node that may be destroyed meanwhile; false from then on.

@@ -1,5 +1,7 @@
 #include "engine/picture.h"
 
+#include "engine/photos.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -86,51 +88,54 @@ QByteArray Picture::lookKey() const
            keyOf(color().rgba(), m_fit, m_radius, m_outlineWidth, m_outlineColor.rgba());
 }
 
-void Picture::paint(QPainter& painter) const
+bool Picture::paint(QPainter& painter)
 {
-    if (!draw(painter, m_override) && !draw(painter, m_source) && !m_source.isEmpty())
+    for (const QString& name : {m_override, m_source}) {
+        const QString file = name.isEmpty() ? QString() : resolve(name);
+        if (file.isEmpty())
+            continue;
+        if (file.startsWith(iconPrefix)) {
+            drawIcon(painter, file.mid(iconPrefix.size()));
+            return true;
+        }
+        if (isVector(file)) {
+            QSvgRenderer svg(file);
+            const QRectF target = fitted(svg.viewBoxF().size());
+            svg.render(&painter, target);
+            finish(painter, target);
+            return true;
+        }
+        const QSize pixels(painter.device()->width(), painter.device()->height());
+        const std::optional<QImage> photo = Photos::get({file, pixels, aspectMode()}, *this, [this] { update(); });
+        if (!photo)
+            return false;
+        if (!photo->isNull()) {
+            painter.drawImage(fitted(photo->size()), *photo);
+            finish(painter, fitted(photo->size()));
+            return true;
+        }
+    }
+    if (!m_source.isEmpty())
         qWarning("%s names the unknown picture \"%s\"", qUtf8Printable(path()), qUtf8Printable(m_source));
+    return true;
+}
+
+Qt::AspectRatioMode Picture::aspectMode() const
+{
+    return m_fit == Contain ? Qt::KeepAspectRatio : m_fit == Cover ? Qt::KeepAspectRatioByExpanding : Qt::IgnoreAspectRatio;
 }
 
 QRectF Picture::fitted(QSizeF natural) const
 {
-    const auto mode = m_fit == Contain ? Qt::KeepAspectRatio
-                      : m_fit == Cover ? Qt::KeepAspectRatioByExpanding
-                                       : Qt::IgnoreAspectRatio;
-    QRectF rect({}, natural.scaled(size(), mode));
+    QRectF rect({}, natural.scaled(size(), aspectMode()));
     rect.moveCenter(boundingRect().center());
     return rect;
 }
 
-bool Picture::draw(QPainter& painter, const QString& name) const
+void Picture::finish(QPainter& painter, const QRectF& drawn) const
 {
-    const QString path = name.isEmpty() ? QString() : resolve(name);
-    if (path.isEmpty())
-        return false;
-    if (path.startsWith(iconPrefix)) {
-        drawIcon(painter, path.mid(iconPrefix.size()));
-        return true;
-    }
-
-    QRectF target;
-    if (isVector(path)) {
-        QSvgRenderer svg(path);
-        target = fitted(svg.viewBoxF().size());
-        svg.render(&painter, target);
-    } else {
-        QImageReader reader(path);
-        reader.setDecideFormatFromContent(true);
-        const QImage photo = reader.read();
-        if (photo.isNull())
-            return false;
-        target = fitted(photo.size());
-        // The painter samples too few pixels when it shrinks a picture a lot.
-        const QSize pixels = painter.transform().mapRect(target).size().toSize().expandedTo({1, 1});
-        painter.drawImage(target, photo.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    }
-
     if (m_radius > 0) {
-        const QRectF shown = target & boundingRect();
+        const QRectF shown = drawn & boundingRect();
         const qreal radius = std::min({m_radius, shown.width() / 2, shown.height() / 2});
         QPainterPath corners;
         corners.addRect(boundingRect().adjusted(-8, -8, 8, 8));
@@ -140,7 +145,6 @@ bool Picture::draw(QPainter& painter, const QString& name) const
     }
     if (color() != Qt::white)
         tint(*static_cast<QImage*>(painter.device()));
-    return true;
 }
 
 void Picture::tint(QImage& image) const

@@ -37,11 +37,13 @@ public:
 
 protected:
     QByteArray lookKey() const override;
-    void paint(QPainter& painter) const override;
+    bool paint(QPainter& painter) override;
 
 private:
-    bool draw(QPainter& painter, const QString& name) const;
+    /// Rounds and tints what has been drawn.
+    void finish(QPainter& painter, const QRectF& drawn) const;
     void drawIcon(QPainter& painter, const QString& glyph) const;
+    Qt::AspectRatioMode aspectMode() const;
     QRectF fitted(QSizeF natural) const;
     void tint(QImage& image) const;
 

@@ -49,7 +49,7 @@ void RasterNode::geometryChange(const QRectF& now, const QRectF& before)
 
 QSGNode* RasterNode::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/)
 {
-    const QByteArray key = isVisible() && !size().isEmpty() ? lookKey() : QByteArray();
+    const QByteArray key = isDrawn() && !size().isEmpty() ? lookKey() : QByteArray();
     if (key.isEmpty()) {
         delete old;
         return nullptr;
@@ -69,13 +69,17 @@ QSGNode* RasterNode::updateFill(QSGNode* old)
 
 QSGNode* RasterNode::updateImage(QSGNode* old, QByteArray key)
 {
-    const QTransform toWindow = itemTransform(nullptr, nullptr);
-    const qreal ratio = window()->effectiveDevicePixelRatio();
+    // The swelling of a pressed button is over too soon to be worth painting anew for each frame.
+    qreal scale = window()->effectiveDevicePixelRatio();
+    bool isDistorted = false;
+    for (const QQuickItem* item = this; item; item = item->parentItem()) {
+        const auto* node = qobject_cast<const Node*>(item);
+        const bool swells = node && node->isLatched();
+        scale *= swells ? 1 : std::abs(item->scale());
+        isDistorted |= swells || item->rotation() != 0;
+    }
     const QRectF rect = paintedRect();
-    const QSize pixels = QSizeF(rect.width() * std::hypot(toWindow.m11(), toWindow.m12()) * ratio,
-                                rect.height() * std::hypot(toWindow.m21(), toWindow.m22()) * ratio)
-                             .toSize()
-                             .expandedTo({1, 1});
+    const QSize pixels = (rect.size() * scale).toSize().expandedTo({1, 1});
     key += keyOf(pixels, size());
 
     std::shared_ptr<QSGTexture> texture = textures().value(key).lock();
@@ -86,7 +90,8 @@ QSGNode* RasterNode::updateImage(QSGNode* old, QByteArray key)
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         painter.scale(pixels.width() / rect.width(), pixels.height() / rect.height());
         painter.translate(-rect.topLeft());
-        paint(painter);
+        if (!paint(painter))
+            return old; // whatever it showed so far
         painter.end();
         texture.reset(window()->createTextureFromImage(image), [key](QSGTexture* unused) {
             textures().remove(key);
@@ -106,7 +111,7 @@ QSGNode* RasterNode::updateImage(QSGNode* old, QByteArray key)
     node->texture = texture;
     node->image->setRect(rect);
     node->image->setSourceRect(QRectF({}, pixels));
-    node->image->setFiltering(toWindow.isRotating() ? QSGTexture::Linear : QSGTexture::Nearest);
+    node->image->setFiltering(isDistorted ? QSGTexture::Linear : QSGTexture::Nearest);
     if (isNew)
         node->appendChildNode(node->image);
     return node;

@@ -20,8 +20,8 @@ signals:
 protected:
     /// Differs whenever `paint` would paint something else at the same size; empty when there is nothing to paint.
     virtual QByteArray lookKey() const = 0;
-    /// Paints in the item's own coordinates.
-    virtual void paint(QPainter& painter) const = 0;
+    /// Paints in the item's own coordinates. False when it cannot yet; it then calls `update` once it can.
+    virtual bool paint(QPainter& painter) = 0;
     virtual QRectF paintedRect() const { return boundingRect(); }
     /// A plain rectangle of `color` needs no texture.
     virtual bool isPlainFill() const { return false; }

@@ -1,5 +1,9 @@
 #include "engine/scroll_view.h"
 
+#include "engine/engine.h"
+#include "engine/stack.h"
+
+#include <QQuickWindow>
 #include <private/qquickflickable_p.h>
 
 namespace engine {
@@ -8,7 +12,7 @@ ScrollView::ScrollView(QQuickItem* parent) : Node(parent), m_flickable(new QQuic
 {
     // Qt's defaults are meant for pixels; canvas units are about a third the size.
     constexpr qreal maximumSpeed = 9000, deceleration = 5000;
-    setProperty("blocksTouch", true);
+    m_blocksTouch = true;
     m_flickable->setParent(this);
     m_flickable->setParentItem(this);
     m_flickable->setClip(true);
@@ -16,6 +20,10 @@ ScrollView::ScrollView(QQuickItem* parent) : Node(parent), m_flickable(new QQuic
     m_flickable->setFlickDeceleration(deceleration);
     m_flickable->setBoundsBehavior(QQuickFlickable::StopAtBounds);
     connect(m_flickable, &QQuickFlickable::contentYChanged, this, &ScrollView::scrolled);
+    connect(&Engine::instance().window(), &QQuickWindow::afterAnimating, this, [this] {
+        if (m_content && isVisible())
+            markOutOfView(*m_content, m_content->y() - m_flickable->contentY());
+    });
 }
 
 void ScrollView::componentComplete()
@@ -43,19 +51,41 @@ void ScrollView::fitContent()
 {
     if (!m_content)
         return;
-    const std::pair before(m_flickable->height(), m_flickable->contentHeight());
     m_flickable->setSize(size());
     m_flickable->setContentWidth(m_horizontal ? std::max(width(), m_content->width()) : width());
     m_flickable->setContentHeight(m_vertical ? std::max(height(), m_content->height()) : height());
-    emit m_content->placementChanged();
+    m_content->place();
     // A scrollbar that resizes itself in answer to `scrolled` comes back here.
     if (std::exchange(m_fitted, {size(), range()}) == std::pair(size(), range()))
         return;
     if (!m_flickable->isMoving())
         scrollTo({m_flickable->contentX(), m_flickable->contentY()});
-    // A scrollbar is a child too, so its answer to this signal leads back here.
-    if (before != std::pair(height(), m_flickable->contentHeight()))
-        emit scrolled();
+    emit scrolled();
+}
+
+// A long list then costs no more time or texture memory than a short one.
+void ScrollView::markOutOfView(Node& parent, qreal parentTop)
+{
+    constexpr qreal overhang = 200; // what a row may draw outside its own rectangle
+    const auto mark = [](Node& node, bool outOfView) {
+        if (std::exchange(node.m_outOfView, outOfView) != outOfView && node.flags().testFlag(ItemHasContents))
+            node.update();
+        return true;
+    };
+    const bool holdsRows = qobject_cast<Stack*>(&parent);
+    for (Node* child : parent.childNodes()) {
+        const qreal top = parentTop + child->y();
+        const bool outOfView = top > height() + overhang || top + child->height() < -overhang;
+        if (!child->isVisible() || (holdsRows && outOfView && child->m_outOfView))
+            continue;
+        if (holdsRows && outOfView) {
+            child->walk([&](Node& node) { return mark(node, true); });
+        } else {
+            mark(*child, outOfView);
+            if (!qobject_cast<ScrollView*>(child)) // which looks after its own content
+                markOutOfView(*child, top);
+        }
+    }
 }
 
 QSizeF ScrollView::range() const

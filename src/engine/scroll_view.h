@@ -46,6 +46,7 @@ private:
     QSizeF range() const;
     void scrollTo(QPointF offset);
     void fitContent();
+    void markOutOfView(Node& parent, qreal parentTop);
 
     QQuickFlickable* m_flickable;
     QPointer<Node> m_content;

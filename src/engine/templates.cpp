@@ -10,7 +10,7 @@
 #include "engine/stack.h"
 #include "engine/viewport.h"
 
-#include <QFile>
+#include <QDir>
 #include <QQmlComponent>
 
 namespace engine {
@@ -53,9 +53,22 @@ bool Templates::exists(const QString& name)
     return QFile::exists(':' + urlOf(name).path());
 }
 
-void Templates::prepare(const QString& name)
+void Templates::compileAhead()
 {
-    new QQmlComponent(&m_qml, urlOf(name), QQmlComponent::Asynchronous, &m_qml);
+    compileNext(QDir(":/ui").entryList({"*.qml"}));
+}
+
+// One at a time, so that a scene which is wanted now never waits for more than one other file.
+void Templates::compileNext(QStringList files)
+{
+    if (files.isEmpty())
+        return;
+    auto* component = new QQmlComponent(&m_qml, urlOf(files.takeFirst().chopped(4)), QQmlComponent::Asynchronous, &m_qml);
+    const auto goOn = [this, files] { compileNext(files); };
+    if (component->isLoading())
+        QObject::connect(component, &QQmlComponent::statusChanged, &m_qml, goOn, Qt::SingleShotConnection);
+    else
+        goOn();
 }
 
 Node& Templates::create(const QString& name, Node& parent)

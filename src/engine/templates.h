@@ -18,11 +18,13 @@ public:
     static bool exists(const QString& name);
     /// The bare nodes, without their components. A missing or faulty file ends the program.
     Node& create(const QString& name, Node& parent);
-    /// Compiles a file in the background, so that its first use is quick.
-    void prepare(const QString& name);
+    /// Compiles every file in the background, so that its first use is as quick as any other.
+    void compileAhead();
     void collectGarbage() { m_qml.collectGarbage(); }
 
 private:
+    void compileNext(QStringList files);
+
     QQmlEngine m_qml;
     QHash<QString, QQmlComponent*> m_compiled;
 };

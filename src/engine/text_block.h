@@ -14,7 +14,7 @@ struct TextStyle {
     bool wrap = true;
     Qt::Alignment align = Qt::AlignCenter;
     /// What matches is drawn as a link. Empty for none.
-    QString linkPattern;
+    QString linkPattern{};
     QColor linkColor = Qt::blue;
 };
 

@@ -45,6 +45,8 @@ class Audio {
 public:
     virtual ~Audio() = default;
 
+    /// Opens the device now, which the first sound would otherwise have to wait for.
+    virtual void prepare() = 0;
     [[nodiscard]] virtual std::unique_ptr<AudioPlayer> createPlayer() = 0;
 
     /// Holds every player where it is.

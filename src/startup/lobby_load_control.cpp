@@ -171,6 +171,7 @@ void lobby_load_control::CallNewUserExcute()
             return;
         }
         AppConst::WEB_ACCESS_TOKEN = answer.json().text("access_token");
+        const SavedTogether batch;
         SetUserGameKey(DEVICE_ID);
         SetUserSeq(answer.data().text("user_seq"));
         identifyToAnalytics();

@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include "drive/failure.h"
+#include "engine/photos.h"
 #include "platform/services.h"
 
 #include <QAnimationDriver>
@@ -69,6 +70,7 @@ Driver::Driver(const QStringList& arguments) : m_animations(std::make_unique<Ani
     }
 
     m_application = std::make_unique<Application>(m_options);
+    engine::Photos::setDecodeAtOnce(true);
     m_animations->install();
     nextHandler = qInstallMessageHandler(noteComplaint);
 

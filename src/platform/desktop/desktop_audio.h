@@ -16,6 +16,7 @@ public:
     /// `openCard` is called once, when the first sound starts; leave it empty to stay silent.
     DesktopAudio(Uptime uptime, std::shared_ptr<Journal> journal, QString cacheFolder, SoundCardOpener openCard = {});
 
+    void prepare() override { card(); }
     std::unique_ptr<AudioPlayer> createPlayer() override;
     void setPaused(bool paused) override;
     bool isPaused() const override { return m_mixer.isPaused(); }

@@ -1,17 +1,42 @@
 #include "platform/desktop/network_http.h"
 
-#include "platform/whole_file.h"
-
+#include <QDir>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTemporaryFile>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 namespace platform {
 namespace {
 
 constexpr qint64 DownloadBufferSize = 256LL * 1024;
+
+/// A file that takes its name only when it is whole. Unlike QSaveFile it does not wait for the disk, which takes
+/// several frames; a download can be fetched again.
+class Download : public QTemporaryFile {
+public:
+    explicit Download(const QString& target) : QTemporaryFile(target + ".XXXXXX"), m_target(target) {}
+
+    bool append(const QByteArray& bytes)
+    {
+        return (isOpen() || (QFileInfo(m_target).dir().mkpath(".") && open())) && write(bytes) == bytes.size();
+    }
+
+    bool commit()
+    {
+        const bool renamed = flush() && std::rename(QFile::encodeName(fileName()), QFile::encodeName(m_target)) == 0;
+        setAutoRemove(!renamed);
+        return renamed;
+    }
+
+    const QString& target() const { return m_target; }
+
+private:
+    QString m_target;
+};
 
 class NetworkTransfer final : public Transfer {
 public:
@@ -52,7 +77,7 @@ private:
         if (!savesToFile())
             m_response.body += bytes;
         else if (!m_unwritable)
-            m_unwritable = !(m_file->isOpen() || openWholeFile(*m_file)) || m_file->write(bytes) < 0;
+            m_unwritable = !m_file->append(bytes);
     }
 
     /// Qt also reports statuses from 400 up as errors, with codes above those of connections and proxies.
@@ -69,7 +94,7 @@ private:
         if (!answeredWhole()) {
             m_response = {.error = m_reply->errorString()};
         } else if (savesToFile() && (m_unwritable || !m_file->commit())) {
-            m_response = {.error = "Cannot write " + m_file->fileName() + ": " + m_file->errorString()};
+            m_response = {.error = "Cannot write " + m_file->target() + ": " + m_file->errorString()};
         } else {
             m_response.status = status();
             m_response.headers = m_reply->rawHeaderPairs();
@@ -81,7 +106,7 @@ private:
     std::shared_ptr<QNetworkAccessManager> m_manager;
     std::unique_ptr<QNetworkReply> m_reply;
     QObject m_receiver;
-    std::optional<QSaveFile> m_file;
+    std::optional<Download> m_file;
     HttpResponse m_response;
     qint64 m_received = 0;
     bool m_unwritable = false;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+
+#include <functional>
+#include <optional>
+
+/// Decodes picture files away from the frames, which one photo would hold up for longer than a frame lasts, and keeps
+/// the latest few at the size they are drawn in.
+namespace engine::Photos {
+
+struct Request {
+    QString path;
+    QSize box;
+    Qt::AspectRatioMode mode;
+};
+
+/// The photo, scaled into its box; a null image when the file cannot be read. Nothing while it is being decoded, in
+/// which case `ready` runs later on the main thread, unless `owner` is gone by then.
+std::optional<QImage> get(const Request& request, QObject& owner, std::function<void()> ready);
+
+/// For screenshots, which cannot wait: `get` then always has the answer.
+void setDecodeAtOnce(bool atOnce);
+
+} // namespace engine::Photos

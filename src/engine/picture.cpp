@@ -122,7 +122,9 @@ bool Picture::paint(QPainter& painter)
 
 Qt::AspectRatioMode Picture::aspectMode() const
 {
-    return m_fit == Contain ? Qt::KeepAspectRatio : m_fit == Cover ? Qt::KeepAspectRatioByExpanding : Qt::IgnoreAspectRatio;
+    return m_fit == Contain ? Qt::KeepAspectRatio
+           : m_fit == Cover ? Qt::KeepAspectRatioByExpanding
+                            : Qt::IgnoreAspectRatio;
 }
 
 QRectF Picture::fitted(QSizeF natural) const

@@ -63,7 +63,8 @@ void Templates::compileNext(QStringList files)
 {
     if (files.isEmpty())
         return;
-    auto* component = new QQmlComponent(&m_qml, urlOf(files.takeFirst().chopped(4)), QQmlComponent::Asynchronous, &m_qml);
+    auto* component =
+        new QQmlComponent(&m_qml, urlOf(files.takeFirst().chopped(4)), QQmlComponent::Asynchronous, &m_qml);
     const auto goOn = [this, files] { compileNext(files); };
     if (component->isLoading())
         QObject::connect(component, &QQmlComponent::statusChanged, &m_qml, goOn, Qt::SingleShotConnection);

@@ -117,7 +117,7 @@ QJsonObject measureFrames(const Options& options)
     std::vector<double> sliding;
     for (int page = 0; page < pages - 1; ++page) {
         rig.tap(QString("Slide%1/RightButton").arg(page));
-        std::ranges::copy(rig.run(1.5), std::back_inserter(sliding));
+        std::ranges::copy(rig.run(1.4), std::back_inserter(sliding)); // the press and the slide, no rest
         if (!isPanelOpen(QString("Slide%1").arg(page + 1)))
             rig.run(8); // the cheer-up, which leaves by itself
     }

@@ -137,7 +137,9 @@ double Rig::runUntilFilled()
     constexpr int framesToAnAnswer = 3;
     double time = 0;
     for (int quiet = 0; quiet <= framesToAnAnswer; ++quiet) {
-        time += step();
+        const engine::NodeRef scene = engine().scene();
+        const double taken = step();
+        time = scene ? time + taken : taken;
         if (platform::services().http->busy())
             quiet = 0;
         awaitNetwork(*platform::services().http);

@@ -15,7 +15,8 @@ public:
     double frame();
     /// The time of each frame.
     std::vector<double> run(double seconds);
-    /// Runs frames until no request is out and none follows, then draws. Gives their time together.
+    /// Runs frames until no request is out and none follows, then draws. Gives their time together, counted from
+    /// the frame that loaded a scene, if one did.
     double runUntilFilled();
     /// Lets the app run in real time, as it does for a user.
     void runFreely(double seconds);

@@ -15,12 +15,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto busyFrame = 16ms, restingFrame = 50ms;
-constexpr double secondsBeforeRest = 0.5;
+// Start-up is a chain of requests, each of which waits for a frame or two.
+constexpr auto startingFrame = 2ms, busyFrame = 16ms, restingFrame = 50ms;
+constexpr double secondsOfStart = 0.2, secondsBeforeRest = 0.5;
 
 } // namespace
 
-Window::Window(engine::Engine& engine, QSize size) : m_engine(engine), m_lastFrame(engine::uptime())
+Window::Window(engine::Engine& engine, QSize size) : m_engine(engine), m_opened(engine::uptime()), m_lastFrame(m_opened)
 {
     QQuickWindow& window = engine.window();
     if (size.isEmpty()) {
@@ -37,7 +38,7 @@ Window::Window(engine::Engine& engine, QSize size) : m_engine(engine), m_lastFra
             [this](Qt::WindowState state) { m_engine.setPaused(state == Qt::WindowMinimized); });
     connect(&m_timer, &QTimer::timeout, this, &Window::runFrame);
     m_timer.setTimerType(Qt::PreciseTimer);
-    m_timer.start(busyFrame);
+    noteActivity();
     window.installEventFilter(this);
     connect(&window, &QQuickWindow::afterAnimating, this, &Window::noteActivity);
 }
@@ -52,8 +53,17 @@ bool Window::eventFilter(QObject* /*watched*/, QEvent* event)
 void Window::noteActivity()
 {
     m_lastActivity = engine::uptime();
-    if (m_timer.intervalAsDuration() != busyFrame)
-        m_timer.start(busyFrame);
+    pace();
+}
+
+void Window::pace()
+{
+    const double now = engine::uptime();
+    const auto interval = now - m_opened < secondsOfStart            ? startingFrame
+                          : now - m_lastActivity > secondsBeforeRest ? restingFrame
+                                                                     : busyFrame;
+    if (m_timer.intervalAsDuration() != interval)
+        m_timer.start(interval);
 }
 
 void Window::runFrame()
@@ -61,8 +71,7 @@ void Window::runFrame()
     constexpr double longestFrame = 1.0 / 3; // after a stall, waits go on instead of all ending at once
     const double now = engine::uptime();
     m_engine.runFrame(std::min(now - std::exchange(m_lastFrame, now), longestFrame));
-    if (now - m_lastActivity > secondsBeforeRest && m_timer.intervalAsDuration() != restingFrame)
-        m_timer.start(restingFrame);
+    pace();
 }
 
 bool hasDisplay()

@@ -16,10 +16,12 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void runFrame();
     void noteActivity();
+    void pace();
 
     engine::Engine& m_engine;
     QTimer m_timer;
-    double m_lastFrame = 0;
+    double m_opened;
+    double m_lastFrame;
     double m_lastActivity = 0;
 };
 

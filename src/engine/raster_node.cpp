@@ -79,7 +79,8 @@ QSGNode* RasterNode::updateImage(QSGNode* old, QByteArray key)
         isDistorted |= swells || item->rotation() != 0;
     }
     const QRectF rect = paintedRect();
-    const QSize pixels = (rect.size() * scale).toSize().expandedTo({1, 1});
+    const auto whole = [scale](qreal side) { return std::max(1, int(std::ceil(side * scale - 0.01))); };
+    const QSize pixels(whole(rect.width()), whole(rect.height()));
     key += keyOf(pixels, size());
 
     std::shared_ptr<QSGTexture> texture = textures().value(key).lock();
@@ -109,7 +110,8 @@ QSGNode* RasterNode::updateImage(QSGNode* old, QByteArray key)
     if (node->texture != texture)
         node->image->setTexture(texture.get());
     node->texture = texture;
-    node->image->setRect(rect);
+    // Pixel for pixel: squeezed by a fraction, the texture would lose its last row, and with it a thin outline.
+    node->image->setRect({rect.topLeft(), QSizeF(pixels) / scale});
     node->image->setSourceRect(QRectF({}, pixels));
     node->image->setFiltering(isDistorted ? QSGTexture::Linear : QSGTexture::Nearest);
     if (isNew)

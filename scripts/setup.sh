@@ -1,10 +1,11 @@
-# Shared by ./run and ./test. Expects the project's root as the working folder.
+# Shared by ./run, ./test and scripts/lint. Expects the project's root as the working folder.
 
 say() { echo "velmora: $*" >&2; }
 
+# install_packages [EXTRA...]
 install_packages() {
     local missing=() package as_root=()
-    for package in $(grep -v '^#' scripts/packages.txt); do
+    for package in $(grep -v '^#' scripts/packages.txt) "$@"; do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0

@@ -25,6 +25,7 @@ Json lessonsOfLevel(const Call& call, Lesson lesson)
         const Stage& stage = *each->step->stage;
         Json row = pick(each->record, {"level_seq", "slide_master_seq", "slide_detail_seq", "slide_template",
                                        "slide_sort", "slide_title", "slide_desc1", "slide_image1", "new_open"});
+        // NOLINTNEXTLINE(readability-container-size-empty): a JSON string is never empty(), not even "".
         if (row["slide_image1"] == "")
             row["slide_image1"] = each->record.at("slide_image2");
         row.update(pick(stage.record, {"stage_sort", "stage_name"}));

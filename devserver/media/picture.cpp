@@ -59,7 +59,8 @@ void paintTile(QPainter& painter, const QString& text, const QRectF& tile)
 QList<QRectF> layOut(int count, const QRectF& area)
 {
     const auto sideWith = [&](int columns) {
-        return std::min(area.width() / columns, area.height() / ((count + columns - 1) / columns));
+        const int rowsNeeded = (count + columns - 1) / columns;
+        return std::min(area.width() / columns, area.height() / rowsNeeded);
     };
     const int half = (count + 1) / 2;
     const int columns = sideWith(half) > sideWith(count) ? half : count;

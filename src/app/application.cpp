@@ -18,6 +18,7 @@
 #include "widgets/components.h"
 #include "widgets/theme.h"
 
+#include <QDir>
 #include <QQuickWindow>
 
 namespace velmora {

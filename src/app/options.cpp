@@ -67,7 +67,7 @@ void parseArguments(QCommandLineParser& parser, const QStringList& arguments, in
         // The help text names the program, which Qt only knows through an application object.
         QString help = parser.helpText();
         std::cout << help.replace("<executable_name>", QFileInfo(arguments.first()).fileName()).toStdString();
-        std::exit(0); // NOLINT(concurrency-mt-unsafe)
+        std::exit(0);
     }
     if (parser.positionalArguments().size() > maxPositional)
         throw UsageError{QString("unexpected argument '%1'").arg(parser.positionalArguments().last())};

@@ -71,7 +71,8 @@ void ComponentHost::startPending()
 
 void ComponentHost::forEach(const std::function<void(Component&)>& visit)
 {
-    for (size_t i = 0, count = m_components.size(); i < count; ++i) {
+    // By index: a visit may create components, which moves the list.
+    for (size_t i = 0, count = m_components.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         if (m_components[i]->m_started && m_components[i]->isAlive())
             visit(*m_components[i]);
     }
@@ -88,9 +89,10 @@ void ComponentHost::retire(Node& root)
 
 void ComponentHost::destroyRetired()
 {
-    const auto retired = std::ranges::stable_partition(m_components, &Component::isAlive);
-    const std::vector<Component*> leaving(retired.begin(), retired.end());
-    m_components.erase(retired.begin(), retired.end());
+    const auto retired =
+        std::stable_partition(m_components.begin(), m_components.end(), std::mem_fn(&Component::isAlive));
+    const std::vector<Component*> leaving(retired, m_components.end());
+    m_components.erase(retired, m_components.end());
     for (Component* component : leaving)
         component->onDestroy();
 }

@@ -252,8 +252,8 @@ private:
 class NodeRef {
 public:
     NodeRef() = default;
-    NodeRef(Node* node) : m_node(node) {}  // NOLINT(google-explicit-constructor)
-    NodeRef(Node& node) : m_node(&node) {} // NOLINT(google-explicit-constructor)
+    NodeRef(Node* node) : m_node(node) {}
+    NodeRef(Node& node) : m_node(&node) {}
 
     Node* get() const { return m_node && !m_node->isDestroyed() ? m_node.data() : nullptr; }
     explicit operator bool() const { return get() != nullptr; }

@@ -27,8 +27,8 @@ Step Scheduler::start(Task task, std::weak_ptr<const void> owner)
 
 void Scheduler::advance(double elapsed)
 {
-    // Steps started meanwhile have had their turn; they wait for the next frame.
-    for (size_t i = 0, count = m_steps.size(); i < count; ++i) {
+    // Steps started meanwhile have had their turn; they wait for the next frame. By index: they move the list.
+    for (size_t i = 0, count = m_steps.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         Step::State& state = *m_steps[i];
         if (state.isRunning() && state.task.advance(elapsed))
             state.ended = true;

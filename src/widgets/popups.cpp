@@ -25,7 +25,7 @@ Row detailData(const Notice& notice)
 }
 
 /// Takes a copy, because the callback may hand over its successor.
-void run(std::function<void()> callback) // NOLINT(performance-unnecessary-value-param)
+void run(std::function<void()> callback)
 {
     if (callback)
         callback();

@@ -19,7 +19,7 @@ namespace {
 QString excerpt(const QString& serverText)
 {
     constexpr int longest = 50;
-    const QString text = resolveEscapes(serverText);
+    QString text = resolveEscapes(serverText);
     if (text.size() <= longest)
         return text;
     return text.left(text[longest].isLowSurrogate() ? longest - 1 : longest) + "...";

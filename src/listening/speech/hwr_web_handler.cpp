@@ -3,6 +3,8 @@
 #include "core/log.h"
 #include "listening/speech/upload.h"
 
+#include <QUrl>
+
 namespace velmora {
 
 void HwrWebHandler::SetBasicAuthorization(const QString& username, const QString& password)

@@ -58,8 +58,7 @@ private:
             return;
         m_samples.resize(frames * MixChannels);
         m_silentSamples = m_mixer.render(m_samples) ? 0 : m_silentSamples + m_samples.size();
-        m_stream->write(reinterpret_cast<const char*>(m_samples.data()),
-                        static_cast<qint64>(m_samples.size() * sizeof(float)));
+        m_stream->write(reinterpret_cast<const char*>(m_samples.data()), std::ssize(m_samples) * qint64{sizeof(float)});
     }
 
     Mixer& m_mixer;

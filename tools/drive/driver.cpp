@@ -156,11 +156,13 @@ void Driver::pressKey(Qt::Key key)
 
 void Driver::enterText(const QString& text)
 {
-    QQuickItem* editor = engine().window().activeFocusItem();
+    const QPointer<QQuickItem> editor = engine().window().activeFocusItem();
     if (!editor || !editor->flags().testFlag(QQuickItem::ItemAcceptsInputMethod))
         throw Failure("no field has the cursor");
     QMetaObject::invokeMethod(editor, "selectAll");
     pressKey(Qt::Key_Delete);
+    if (!editor)
+        return; // its scene has just been left
     QInputMethodEvent event;
     event.setCommitString(text);
     QCoreApplication::sendEvent(editor, &event);

@@ -88,7 +88,7 @@ bool Input::beginFrame()
 
 bool Input::eventFilter(QObject* /*watched*/, QEvent* event)
 {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const auto* mouse = dynamic_cast<QMouseEvent*>(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (mouse->button() != Qt::LeftButton || !m_enabled)

@@ -6,6 +6,7 @@
 #include "core/text.h"
 
 #include <QDir>
+#include <QImageReader>
 
 namespace velmora::CommonUtility {
 
@@ -38,6 +39,14 @@ QString builtInPicture(const QString& fileName)
     return QDir::isRelativePath(name) && Picture::exists(name) ? name : QString();
 }
 
+/// A sound header says nothing about the rest, and a damaged file would stay in the cache for a month.
+bool decodes(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return !reader.read().isNull();
+}
+
 QString medalPicture(int bestRank, int completedStages)
 {
     if (completedStages >= AppConst::TOTAL_STATGE_COUNT)
@@ -61,6 +70,8 @@ Task PhotoImageDownload(QString name, int width, int height, NodeRef OutputImage
             show(OutputImage, "Character/downloading", wanted);
             auto download = downloadContent(name);
             co_await download;
+            if (!decodes(path))
+                discardUnreadable(name);
         }
         if (const QSize image = Picture::naturalSize(path); !image.isEmpty()) {
             show(OutputImage, path, IsOriginalResize ? withProportionsOf(image, wanted, IsHeighStd) : wanted);

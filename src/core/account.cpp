@@ -99,7 +99,8 @@ void takeRights(const UserStatusRecord& user)
 
 UserLoad takeUser(const Answer& answer)
 {
-    if (!answer.arrived() || !answer.isObject())
+    // An unknown user is wiped from the device, so only the server's plain "there is none" may count as that.
+    if (!answer.arrived() || (answer.rows().empty() && !answer.json().isEmptyList("data")))
         return UserLoad::Failed;
     if (answer.json().has("access_token"))
         WEB_ACCESS_TOKEN = answer.json().text("access_token");

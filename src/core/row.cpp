@@ -53,6 +53,12 @@ bool Row::isEmpty() const
     return m_object->empty();
 }
 
+bool Row::isEmptyList(QAnyStringView key) const
+{
+    const Json& value = field(key);
+    return value.is_array() && value.empty();
+}
+
 QString Row::text(QAnyStringView key) const
 {
     const Json& value = field(key);

@@ -32,6 +32,8 @@ public:
     /// True when the field is present and not null.
     bool has(QAnyStringView key) const;
     bool isEmpty() const;
+    /// True when the field is an array without entries, as against a missing or mistyped one.
+    bool isEmptyList(QAnyStringView key) const;
 
     /// A string as it is, a number as decimal text.
     QString text(QAnyStringView key) const;

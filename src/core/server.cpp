@@ -65,11 +65,6 @@ bool Answer::ok() const
     return arrived() && result() == "OK";
 }
 
-bool Answer::isObject() const
-{
-    return !m_json.isEmpty() || m_text.simplified().remove(' ') == "{}";
-}
-
 Row Answer::data() const
 {
     return m_rows.empty() ? m_json.row("data") : m_rows.front();

@@ -58,8 +58,6 @@ public:
     bool arrived() const;
     /// The status is 200 and "result" is "OK".
     bool ok() const;
-    /// The text is a JSON object, unlike an error page or a body that was cut off.
-    bool isObject() const;
 
     /// "OK" or the path's failure code; "" when there is none.
     QString result() const { return m_json.text("result"); }

@@ -71,6 +71,9 @@ TEST_F(Account, AReloadCallsBackOnlyWithAUserAndRestartsOnlyWithoutOne)
         {500, "{}", false, false},
         {200, "<html>Sign in to this Wi-Fi</html>", false, false},
         {200, R"({"data":[{"total_am)", false, false},
+        {200, R"({"result":"OK"})", false, false},
+        {200, R"({"result":"OK","data":""})", false, false},
+        {200, R"({"result":"OK","data":[7]})", false, false},
         {200, R"({"result":"OK","data":[]})", false, true},
     };
     for (const auto& c : cases) {

@@ -1,10 +1,12 @@
+#include "drive/driver.h"
+
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    velmora::drive::useNoDisplay();
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -178,11 +178,11 @@ QJsonObject runCommand(Driver& driver, const QString& line)
     } else if (command == "expect") {
         expect(driver, words);
     } else if (command == "shot") {
-        if (const QString file = words.text(); !driver.engine().window().grabWindow().save(file))
+        if (const QString file = words.text(); !driver.draw().save(file))
             throw Failure("cannot write the picture '" + file + "'");
     } else if (command == "monkey") {
         const auto seed = unsigned(words.number());
-        runMonkey(driver, seed, int(words.number()));
+        return runMonkey(driver, seed, int(words.number()));
     } else {
         throw Failure("unknown command '" + command + "'");
     }

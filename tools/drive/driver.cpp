@@ -26,6 +26,15 @@ void noteComplaint(QtMsgType type, const QMessageLogContext& context, const QStr
 
 } // namespace
 
+void useNoDisplay()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        static const QTemporaryDir runtime;
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    }
+}
+
 /// Makes Qt's own animations, a list's coasting among them, follow the virtual clock.
 class Driver::Animations : public QAnimationDriver {
 public:
@@ -103,6 +112,11 @@ void Driver::frame()
     if (m_animations->isRunning())
         m_animations->advance();
     settle();
+}
+
+QImage Driver::draw()
+{
+    return engine().window().grabWindow();
 }
 
 void Driver::settle()

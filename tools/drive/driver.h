@@ -30,6 +30,8 @@ public:
     // What the commands are made of. Points are screen pixels from the upper left.
 
     void frame();
+    /// Paints the screen, which frames alone never do.
+    QImage draw();
     void wait(double seconds);
     void touch(QPointF point);
     void drag(QPointF from, QPointF to);
@@ -51,9 +53,12 @@ private:
     std::unique_ptr<Application> m_application;
 };
 
+/// Lets Qt run outside a desktop session. Call it before the application object is made.
+void useNoDisplay();
 /// The command language; see the --help of velmora-drive.
 QJsonObject runCommand(Driver& driver, const QString& line);
-/// `count` random taps, swipes, keys and waits.
-void runMonkey(Driver& driver, unsigned seed, int count);
+/// `count` random taps, swipes, keys, waits and network outages. Tells how many of them fell in each of the "scenes",
+/// and which "views" (QML files) it touched. Throws `Failure` when the app leaves it nothing to tap.
+QJsonObject runMonkey(Driver& driver, unsigned seed, int count);
 
 } // namespace velmora::drive

@@ -1,7 +1,7 @@
 #include "drive/driver.h"
 #include "drive/failure.h"
+#include "drive/script.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
 
@@ -24,16 +24,6 @@ the one before; NAME#2 is the second on screen. In a TEXT, \n is a line break.
   expect events KIND [VALUE, VALUE ...]   exactly these since the last look at the events
   dump | events | shot FILE.png | monkey SEED COUNT)";
 
-QStringList optionsOf(const QString& script)
-{
-    constexpr QStringView marker = u"# options:";
-    QFile file(script);
-    if (!file.open(QIODevice::ReadOnly))
-        throw UsageError{"cannot read the script '" + script + "'"};
-    const QString first = QString::fromUtf8(file.readLine());
-    return first.startsWith(marker) ? QProcess::splitCommand(first.mid(marker.size()).trimmed()) : QStringList();
-}
-
 void answer(bool ok, const QJsonObject& fields)
 {
     // Written by hand so that "ok" comes first.
@@ -48,7 +38,7 @@ int play(drive::Driver& driver, std::istream& input, const QString& script)
     for (std::string text; std::getline(input, text);) {
         ++number;
         const QString line = QString::fromStdString(text).trimmed();
-        if (line.isEmpty() || line.startsWith('#'))
+        if (!drive::isCommand(line))
             continue;
         try {
             answer(true, driver.run(line));
@@ -75,9 +65,9 @@ int main(int argc, char** argv)
         drive::Driver::describe(parser);
         parseArguments(parser, arguments, 1);
         const QString script = parser.positionalArguments().value(0);
-        const QStringList scriptOptions = script.isEmpty() ? QStringList() : optionsOf(script);
+        const QStringList scriptOptions = script.isEmpty() ? QStringList() : drive::optionsOf(script);
 
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        drive::useNoDisplay();
         const QGuiApplication application(argc, argv);
         drive::Driver driver(scriptOptions + arguments.mid(1)); // the command line wins
         std::ifstream file(script.toStdString());

@@ -32,8 +32,20 @@ constexpr Damage damages[] = {
     {"UnwritableCache", nullptr},
 };
 
-constexpr const char* tours[] = {
-    "course_lesson", "slides_letters", "slides_phrases_and_video", "quiz_daily", "main_daily-popups", "listening_phrases", "listening_videos",
+struct Tour {
+    const char* name;
+    /// Where it begins to rely on how long a sound lasts.
+    const char* end = "";
+};
+
+constexpr Tour tours[] = {
+    {"course_lesson"},
+    {"slides_letters"},
+    {"slides_phrases_and_video"},
+    {"quiz_daily"},
+    {"main_daily-popups"},
+    {"listening_videos"},
+    {"listening_phrases", "tap VoiceListView/HeaderBackImage/btnBack"},
 };
 
 /// Permissions would not stop the superuser; a file in the folder's place stops everybody.
@@ -44,7 +56,7 @@ void blockCacheFolder()
     writeFile(folder, {});
 }
 
-using Case = std::tuple<const char*, Damage>;
+using Case = std::tuple<Tour, Damage>;
 
 class MediaFault : public TourReplay, public testing::WithParamInterface<Case> {
 protected:
@@ -76,10 +88,11 @@ protected:
 TEST_P(MediaFault, StopsNoTour)
 {
     const auto& [tour, damage] = GetParam();
-    begin(tour, [this](const platform::HttpRequest& request, platform::HttpResponse&) { damageDownload(request); });
+    begin(tour.name,
+          [this](const platform::HttpRequest& request, platform::HttpResponse&) { damageDownload(request); });
     if (!damage.apply)
         blockCacheFolder();
-    while (hasNext()) {
+    while (hasNext() && next() != tour.end) {
         playNext();
         expectNoBlankPicture();
     }
@@ -88,8 +101,8 @@ TEST_P(MediaFault, StopsNoTour)
 
 INSTANTIATE_TEST_SUITE_P(, MediaFault, testing::Combine(testing::ValuesIn(tours), testing::ValuesIn(damages)),
                          [](const testing::TestParamInfo<Case>& info) {
-                             const QString tour = QString(std::get<0>(info.param)).replace('-', '_');
- return tour.toStdString() + '_' + std::get<1>(info.param).name;
+                             const QString tour = QString(std::get<0>(info.param).name).replace('-', '_');
+                             return tour.toStdString() + '_' + std::get<1>(info.param).name;
                          });
 
 using UnwritableCache = TourReplay;

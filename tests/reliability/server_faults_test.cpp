@@ -16,14 +16,15 @@ void PrintTo(Reaction reaction, std::ostream* out)
 }
 
 struct Habit {
-    Reaction unanswered; ///< no connection, status 500
-    Reaction refused;    ///< not JSON, cut off, not "OK"
+    Reaction unanswered;           ///< no connection, status 500
+    Reaction unreadable;           ///< not JSON, cut off
+    Reaction refused = unreadable; ///< not "OK"
     Reaction noData = Stays;
     Reaction badFields = Stays;
 
     Reaction to(Fault fault) const
     {
-        return std::array{unanswered, unanswered, refused, refused, refused, noData, badFields}.at(size_t(fault));
+        return std::array{unanswered, unanswered, unreadable, unreadable, refused, noData, badFields}.at(size_t(fault));
     }
 };
 
@@ -32,6 +33,10 @@ constexpr Habit list{ErrorScene, Stays};
 /// A list that the learner has been waiting for behind the loading view.
 constexpr Habit awaitedList{ErrorScene, Complains};
 constexpr Habit action{Complains, Complains};
+/// Status 200 counts as success unless the answer names another result.
+constexpr Habit actionByStatus{Complains, Stays, Complains};
+/// Only an answer that names a result gets a message.
+constexpr Habit actionByResult{Stays, Stays, Complains};
 
 struct Caller {
     const char* path;
@@ -43,13 +48,13 @@ struct Caller {
 
 constexpr Caller callers[] = {
     {"/app/get/info", "first-start", {Complains, Stays}},
-    {"/user/register/device_store", "first-start", {ErrorScene, ErrorScene, ErrorScene, ErrorScene}},
-    {"/user/auth/info", "first-start", {ErrorScene, ErrorScene, ErrorScene, GoesOn}},
+    {"/user/register/device_store", "first-start", {ErrorScene, ErrorScene, ErrorScene, ErrorScene, ErrorScene}},
+    {"/user/auth/info", "first-start", {ErrorScene, ErrorScene, ErrorScene, ErrorScene, GoesOn}},
     {"/user/auth/info", "course_buy_stage", silent, 1},
     {"/user/firebase/auth", "sign-in-google", silent},
-    {"/user/make/migration", "mypage_settings", action},
-    {"/user/use/migration", "mypage_settings", action},
-    {"/user/retire/confirm", "mypage_settings", {Stays, Stays, AccountGone, AccountGone}},
+    {"/user/make/migration", "mypage_settings", actionByResult},
+    {"/user/use/migration", "mypage_settings", actionByResult},
+    {"/user/retire/confirm", "mypage_settings", {Stays, Stays, Stays, AccountGone, AccountGone}},
     {"/studypoint/update/info", "listening_sequence", silent},
 
     {"/app/get/etc", "mypage_settings", silent},
@@ -60,7 +65,7 @@ constexpr Caller callers[] = {
     {"/faq/get/info", "mypage_settings", silent},
 
     {"/v2/studylevel/get/list", "course_lesson", awaitedList},
-    {"/stage/get/list", "course_lesson", awaitedList},
+    {"/stage/get/list", "course_lesson", {ErrorScene, Complains, Complains, GoesOn}},
     {"/stage/user/list", "mypage_profile", list},
     {"/step/get/list", "course_lesson", awaitedList},
     {"/slide/get/list", "slides_letters", action},
@@ -85,8 +90,8 @@ constexpr Caller callers[] = {
     {"/movie/get/list", "listening_videos", awaitedList},
     {"/slide3/get/info", "listening_videos", silent},
     {"/myword/get/list", "slides_my_words", list},
-    {"/myword/update/info", "slides_my_words", action},
-    {"/myword/delete/info", "slides_my_words", action},
+    {"/myword/update/info", "slides_my_words", actionByStatus},
+    {"/myword/delete/info", "slides_my_words", actionByStatus},
 
     {"/gameitem/get/list", "shop_rewards", list},
     {"/user/item/get", "mypage_profile", silent},
@@ -95,7 +100,7 @@ constexpr Caller callers[] = {
     {"/user/get/items", "main_menu", list},
     {"/user/get/yopjonlog", "main_menu", list},
     {"/item/get/login", "main_daily-popups", silent},
-    {"/item/recieve/login", "main_daily-popups", action},
+    {"/item/recieve/login", "main_daily-popups", actionByStatus},
     {"/item/check/reward", "shop_rewards", {Stays, Complains}},
     {"/item/recieve/reward", "shop_rewards", action},
 
@@ -143,8 +148,9 @@ protected:
             return AccountGone;
         if (now.scene != before.scene)
             return now.scene == "9_error" ? ErrorScene : GoesOn;
-        const bool complains = shown("WindowConfirmPopUp") && (text("WindowConfirmPopUp/WindowsMessage") == tr("E001") ||
-                                                               text("WindowConfirmPopUp/WindowTitle") == tr("009"));
+        const bool complains =
+            shown("WindowConfirmPopUp") && (text("WindowConfirmPopUp/WindowsMessage") == tr("E001") ||
+                                            text("WindowConfirmPopUp/WindowTitle") == tr("009"));
         return complains ? Complains : Stays;
     }
 

@@ -4,9 +4,9 @@
 #include "core/cache_folder.h"
 #include "core/prelude.h"
 #include "core/text.h"
+#include "engine/photos.h"
 
 #include <QDir>
-#include <QImageReader>
 
 namespace velmora::CommonUtility {
 
@@ -39,14 +39,6 @@ QString builtInPicture(const QString& fileName)
     return QDir::isRelativePath(name) && Picture::exists(name) ? name : QString();
 }
 
-/// A sound header says nothing about the rest, and a damaged file would stay in the cache for a month.
-bool decodes(const QString& path)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return !reader.read().isNull();
-}
-
 QString medalPicture(int bestRank, int completedStages)
 {
     if (completedStages >= AppConst::TOTAL_STATGE_COUNT)
@@ -70,7 +62,11 @@ Task PhotoImageDownload(QString name, int width, int height, NodeRef OutputImage
             show(OutputImage, "Character/downloading", wanted);
             auto download = downloadContent(name);
             co_await download;
-            if (!decodes(path))
+            // A sound header says nothing about the rest, and a damaged file would stay in the cache for a month.
+            std::future<bool> decodes = engine::Photos::verify(path);
+            while (decodes.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                co_await nextFrame();
+            if (!decodes.get())
                 discardUnreadable(name);
         }
         if (const QSize image = Picture::naturalSize(path); !image.isEmpty()) {

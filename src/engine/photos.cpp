@@ -15,11 +15,16 @@ QCache<QString, QImage> recent(keptBytes);
 QHash<QString, std::vector<std::function<void()>>> waiting;
 bool decodeAtOnce = false;
 
+QImage read(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
 QImage decode(const Request& request)
 {
-    QImageReader reader(request.path);
-    reader.setDecideFormatFromContent(true);
-    const QImage photo = reader.read();
+    const QImage photo = read(request.path);
     return photo.isNull() ? photo : photo.scaled(request.box, request.mode, Qt::SmoothTransformation);
 }
 
@@ -60,6 +65,24 @@ std::optional<QImage> get(const Request& request, QObject& owner, std::function<
             ready();
     });
     return std::nullopt;
+}
+
+std::future<bool> verify(const QString& path)
+{
+    const auto check = std::make_shared<std::packaged_task<bool()>>([path] { return !read(path).isNull(); });
+    std::future<bool> answer = check->get_future();
+    if (decodeAtOnce) {
+        (*check)();
+        return answer;
+    }
+    // One at a time: a step brings dozens, and each takes its full size in memory.
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(1);
+    }
+    pool->start([check] { (*check)(); });
+    return answer;
 }
 
 void setDecodeAtOnce(bool atOnce)

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <functional>
+#include <future>
 #include <optional>
 
 /// Decodes picture files away from the frames, which one photo would hold up for longer than a frame lasts, and keeps
@@ -19,7 +20,10 @@ struct Request {
 /// which case `ready` runs later on the main thread, unless `owner` is gone by then.
 std::optional<QImage> get(const Request& request, QObject& owner, std::function<void()> ready);
 
-/// For screenshots, which cannot wait: `get` then always has the answer.
+/// Whether the whole file decodes. Poll the answer; dropping it does not wait.
+std::future<bool> verify(const QString& path);
+
+/// For screenshots, which cannot wait: `get` and `verify` then always have the answer.
 void setDecodeAtOnce(bool atOnce);
 
 } // namespace engine::Photos

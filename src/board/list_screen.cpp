@@ -88,8 +88,8 @@ void ListScreen::pageRefused(int page)
 void ListScreen::OnClick_BackSpace()
 {
     // Pop-ups go first, or the key would throw away the text in the editor beneath them.
-    if (closeShopPanel() || closeFirstOpenPanel({"WindowConfirmPopUp", "WindowOkCancelPopUp"}) ||
-        closeFirstOpenPanel(m_setup.panels))
+    if (closeShopPanel() || closeFrontPanel({"WindowConfirmPopUp", "WindowOkCancelPopUp"}) ||
+        closeFrontPanel(m_setup.panels))
         return;
     if (m_tab == Mine)
         showTab(Everyone);

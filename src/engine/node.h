@@ -92,6 +92,9 @@ public:
     void toFront();
     void toBack();
     int siblingIndex() const;
+    /// True when this node is drawn over `other`: it lies below it, or after it among the children of the node
+    /// that holds both.
+    bool isInFrontOf(const Node& other) const;
     void setSiblingIndex(int index);
 
     /// Takes the node out of the scene and ends its components' steps at once; it is deleted at the end of the

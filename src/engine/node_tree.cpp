@@ -114,6 +114,26 @@ int Node::siblingIndex() const
     return parentItem() ? int(parentItem()->childItems().indexOf(this)) : 0;
 }
 
+bool Node::isInFrontOf(const Node& other) const
+{
+    if (this == &other || isAncestorOf(&other))
+        return false;
+    if (other.isAncestorOf(this))
+        return true;
+    // Climb from this node until the next step up holds `other` too: the two branches are then siblings.
+    const QQuickItem* mine = this;
+    while (mine->parentItem() && !mine->parentItem()->isAncestorOf(&other))
+        mine = mine->parentItem();
+    const QQuickItem* common = mine->parentItem();
+    if (!common)
+        return false;
+    const QQuickItem* theirs = &other;
+    while (theirs->parentItem() != common)
+        theirs = theirs->parentItem();
+    const QList<QQuickItem*> order = common->childItems();
+    return order.indexOf(mine) > order.indexOf(theirs);
+}
+
 void Node::setSiblingIndex(int index)
 {
     if (!parentItem())

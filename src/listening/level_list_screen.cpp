@@ -63,7 +63,7 @@ void LevelListScreen::showRows(const QString& rowTemplate, const Rows& records,
 
 QString LevelListScreen::closePanelOrLeave(const QStringList& panels)
 {
-    if (const Node* closed = closeFirstOpenPanel(QStringList("WindowConfirmPopUp") + panels))
+    if (const Node* closed = closeFrontPanel(QStringList("WindowConfirmPopUp") + panels))
         return closed->name();
     loadScene("5_main");
     return {};

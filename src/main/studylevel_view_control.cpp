@@ -106,7 +106,7 @@ void studylevel_view_control::GetDataRetreive(const Rows& levels)
 
 void studylevel_view_control::OnClick_BackKey()
 {
-    if (closeFirstOpenPanel(PopupList) || mainHeader().closeTopMenu())
+    if (closeFrontPanel(PopupList) || mainHeader().closeTopMenu())
         return;
     askYesNo(*this, {tr("041"), tr("Q011")}, Application_Quit);
 }

@@ -47,15 +47,17 @@ bool isPanelOpen(const QString& name)
     return panel && isPanelOpen(*panel);
 }
 
-Node* closeFirstOpenPanel(const QStringList& names)
+Node* closeFrontPanel(const QStringList& names)
 {
+    Node* front = nullptr;
     for (const QString& name : names) {
-        if (Node* panel = findSceneNode(name); panel && isPanelOpen(*panel)) {
-            hidePanel(*panel);
-            return panel;
-        }
+        Node* panel = findSceneNode(name);
+        if (panel && isPanelOpen(*panel) && (!front || panel->isInFrontOf(*front)))
+            front = panel;
     }
-    return nullptr;
+    if (front)
+        hidePanel(*front);
+    return front;
 }
 
 void showLoading()

@@ -19,8 +19,9 @@ void hidePanel(const QString& name);
 /// False also when the scene has no such panel.
 bool isPanelOpen(const QString& name);
 
-/// What the back key does: hides the first of these panels that is open and returns it, or null when none is.
-Node* closeFirstOpenPanel(const QStringList& names);
+/// What the back key does in every scene: hides the front-most of these panels that is open and returns it, or null
+/// when none is. The order of the names does not matter; what is drawn over the others goes first.
+Node* closeFrontPanel(const QStringList& names);
 
 void showLoading();
 void hideLoading();

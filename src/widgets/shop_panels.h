@@ -10,7 +10,7 @@ inline bool closeShopPanel()
 {
     if (!isPanelOpen("WindowCoinPopUp") && !isPanelOpen("WindowCoinRemainErrorPopUp"))
         return false;
-    return closeFirstOpenPanel({"WindowConfirmPopUp", "WindowFreeCoinPopUp", "WindowSSOLoginPopUp",
+    return closeFrontPanel({"WindowConfirmPopUp", "WindowFreeCoinPopUp", "WindowSSOLoginPopUp",
                                 "WindowOkCancelPopUp", "WindowBuyItemPopUp", "WindowCoinRemainErrorPopUp",
                                 "WindowCoinPopUp"});
 }

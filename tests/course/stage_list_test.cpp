@@ -125,7 +125,7 @@ TEST_F(StageList, AsksForAReviewOnlyAfterAClear)
         stageList().markStale();
         stageList().GetStageData_Reload();
         run("wait 0.5");
-        const Node* popup = closeFirstOpenPanel({"WindowReviewPopup1", "WindowReviewPopup2", "WindowReviewPopup4"});
+        const Node* popup = closeFrontPanel({"WindowReviewPopup1", "WindowReviewPopup2", "WindowReviewPopup4"});
         EXPECT_EQ(popup ? popup->name().right(1) : QString(), state.popup) << "case " << &state - cases;
     }
 }

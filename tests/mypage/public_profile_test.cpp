@@ -135,7 +135,7 @@ TEST_F(PublicProfileTest, TheNicknamePromptComesOnceADayUntilTheNameIsChanged)
         run(QString("skip %1").arg(minutes));
         promptForNicknameIfDue(popup());
         run("wait 0.3");
-        return closeFirstOpenPanel({"NickNameEditView"}) && closeFirstOpenPanel({"WindowConfirmPopUp"});
+        return closeFrontPanel({"NickNameEditView"}) && closeFrontPanel({"WindowConfirmPopUp"});
     };
     EXPECT_TRUE(promptsAfter(1));
     EXPECT_FALSE(promptsAfter(24 * 60 - 1));

@@ -6,6 +6,23 @@ namespace {
 using Popups = Bench;
 using testing::ElementsAre;
 
+TEST_F(Popups, TheBackKeyClosesWhatIsDrawnInFrontWhateverTheOrderOfTheNames)
+{
+    const QStringList names{"Outer", "Sheet", "Inner", "WindowBuyItemPopUp", "Missing"};
+    const auto closeAll = [&] {
+        QStringList closed;
+        while (const Node* panel = closeFrontPanel(names))
+            closed << panel->name();
+        return closed;
+    };
+    for (const char* panel : {"WindowBuyItemPopUp", "Outer", "Inner", "Sheet"})
+        showPanel(panel);
+    EXPECT_THAT(closeAll(), ElementsAre("Sheet", "Inner", "Outer", "WindowBuyItemPopUp"));
+    for (const char* panel : {"Inner", "Sheet", "Outer", "WindowBuyItemPopUp"})
+        showPanel(panel);
+    EXPECT_THAT(closeAll(), ElementsAre("WindowBuyItemPopUp", "Inner", "Outer", "Sheet"));
+}
+
 TEST_F(Popups, YesStaysArmedWhileNoRunsAtMostOnce)
 {
     auto& question = sceneNode("WindowOkCancelPopUp").get<confirm_window_popup_control>();

@@ -125,7 +125,7 @@ QJsonObject measureFrames(const Options& options)
     rig.stretchAnswers("/board/get/list", posts);
     change(rig, "10_board");
     rig.run(1);
-    while (closeFirstOpenPanel({"WindowConfirmPopUp", "NickNameEditView"}))
+    while (closeFrontPanel({"WindowConfirmPopUp", "NickNameEditView"}))
         rig.frame();
     std::vector<double> scrolling;
     for (int flick = 0; flick < flicks; ++flick)

@@ -22,7 +22,7 @@ const QStringList resultViews{"QuizResultView", "WindowMyStageStatus", "StageCom
 
 void slide_load_control::OnClick_BackKey2()
 {
-    if (closeShopPanel() || closeFirstOpenPanel(popups))
+    if (closeShopPanel() || closeFrontPanel(popups))
         return;
     if (std::ranges::any_of(resultViews, [](const QString& view) { return isPanelOpen(view); }))
         return;

@@ -41,7 +41,7 @@ void rangking_view_control::onStart()
 
 void rangking_view_control::OnClick_BackSpace()
 {
-    if (!closeFirstOpenPanel(
+    if (!closeFrontPanel(
             {"WindowConfirmPopUp", "WindowOkCancelPopUp", "NickNameEditView", "WindowRankingHelp", "UserProfileView"}))
         loadScene("5_main");
 }

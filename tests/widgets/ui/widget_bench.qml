@@ -15,5 +15,7 @@ Scene {
         width: 1000; height: 600
         Box { width: 1000; height: 1500 }
     }
+    Panel { name: "Outer"; Panel { name: "Inner" } }
+    Panel { name: "Sheet" }
     WindowBuyItemPopUp {}
 }

@@ -6,6 +6,8 @@
 #include "course/player/slide_load_control.h"
 #include "platform/services.h"
 
+#include <QQuickWindow>
+
 namespace velmora::test {
 namespace {
 
@@ -151,6 +153,28 @@ TEST_F(Player, ADoubleTapAtTheEndSkipsNoCard)
     next();
     run("tap btnNextStage\nwait 0.25\ntap btnNextStage\nwait 2");
     EXPECT_NEAR(onScreen("Step1").posX(), 0, 5);
+}
+
+TEST_F(Player, TheFullScreenAdCoversTheWholeWindowAtAnyScale)
+{
+    signIn();
+    play({"L1"});
+    next();
+    run("tap btnNextStage\nwait 1\nexpect shown AdFullScreen");
+    // The desktop's window, then the phone's own pixels. Only a window that is shown follows its size.
+    QQuickWindow& window = engine::Engine::instance().window();
+    for (const QSize size : {QSize(450, 975), QSize(1080, 2340)}) {
+        window.resize(size);
+        window.show();
+        run("wait 0.1");
+        const QImage picture = driver().draw();
+        int uncovered = 0;
+        for (const int x : {0, picture.width() - 1}) {
+            for (int y = 0; y < picture.height(); ++y)
+                uncovered += picture.pixelColor(x, y) != Theme::ink;
+        }
+        EXPECT_EQ(uncovered, 0) << picture.width() << " wide";
+    }
 }
 
 TEST_F(Player, TheSpecialStageAndABoughtOneShowNoAd)

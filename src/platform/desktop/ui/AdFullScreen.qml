@@ -7,7 +7,9 @@ Box {
     property alias picture: art.source
 
     name: "AdFullScreen"
-    fill: true
+    // Past the screen's edges, as a panel is: in a window of another size the last column of pixels is only partly
+    // the screen's, and a card that lies beyond would show through there.
+    width: Viewport.width + 16; height: Viewport.height + 16
     color: Theme.ink
     blocksTouch: true
 

@@ -42,7 +42,7 @@ void QuizPage::fillFrame(const SlideRecord& record)
     if (record.text("IsVoiceSuccessSlide") == "0")
         node("CompleteImage").setPicture("Character/voice_fail");
     node("BottomBackImage").setColor(completed ? completedBar : Theme::grey);
-    node("PageSlider").get<slide_page_control>().SetSlide_Paging(total_slide_count, this_slide_count);
+    node("PageSlider").get<slide_page_control>().SetSlide_Paging(total_slide_count, this_slide_count + 1);
     disarmConfirm();
 
     node("btnBack").onRelease([this](Node& button) { host()->onClick_btnClose(button); });

@@ -18,7 +18,7 @@ void LessonPage::fillFrame(const QString& pageNumber, const QString& title)
 {
     node("SlideNo").setText(pageNumber);
     node("SlideTitle").setText(title);
-    node("PageSlider").get<slide_page_control>().SetSlide_Paging(total_slide_count, this_slide_count);
+    node("PageSlider").get<slide_page_control>().SetSlide_Paging(total_slide_count, this_slide_count + 1);
     node("LeftButton").setShown(this_slide_count > 0);
     node("LeftButton").onRelease([this](Node& button) { btn_Prev_Click(button); });
     node("RightButton").onRelease([this](Node& button) { btn_Next_Click(button); });

@@ -44,6 +44,32 @@ private:
     std::shared_ptr<Ads> m_real;
 };
 
+/// The white dots of a row of page dots, and how far the others stand out from `strip` (1 to 21).
+struct Dots {
+    int lit = 0;
+    double unlitContrast = 21;
+};
+
+double luminance(const QColor& colour)
+{
+    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+Dots dotsOf(const Node& slider, const QColor& strip)
+{
+    Dots dots;
+    for (const Node* dot : slider.child("Dots").childNodes()) {
+        if (dot->color() == Theme::white) {
+            ++dots.lit;
+        } else {
+            const auto [dark, light] = std::minmax({luminance(dot->color()), luminance(strip)});
+            dots.unlitContrast = std::min(dots.unlitContrast, (light + 0.05) / (dark + 0.05));
+        }
+    }
+    return dots;
+}
+
 class Player : public Study {
 protected:
     /// Opens a step of these pages: "L1" is a lesson of kind 1, "Q4" a quiz of kind 4, "X1" of no known family.
@@ -111,6 +137,27 @@ TEST_F(Player, AMissedQuizComesBackTwiceAndTheLastOneOnce)
     EXPECT_EQ(next(), "Slide0");
     EXPECT_TRUE(shown("Slide0/RetryImage2"));
     EXPECT_EQ(next(), "end");
+}
+
+TEST_F(Player, TheDotsMarkTheCurrentCardAndPageAndStandOutFromTheirStrip)
+{
+    signIn();
+    enterLevel(1);
+    run("tap Stage_ChildInstance1\nwait 0.5");
+    for (const int card : {1, 2}) {
+        const Dots dots = dotsOf(onScreen("StageDetailView/PageSlider"), Theme::night);
+        EXPECT_EQ(dots.lit, card);
+        EXPECT_GE(dots.unlitContrast, 3);
+        run("swipe left\nwait 1.5");
+    }
+
+    play({"L1", "Q4", "L1"});
+    for (int page = 0; page < 3; ++page) {
+        const Node& slide = *strip().pages()[page];
+        const Dots dots = dotsOf(slide.child("PageSlider"), slide.child("BottomBackImage").color());
+        EXPECT_EQ(dots.lit, page + 1) << page;
+        EXPECT_GE(dots.unlitContrast, 3) << page;
+    }
 }
 
 TEST_F(Player, ADragOnTheScrollAreaTurnsOnePageEvenWithSwipingOff)

@@ -22,7 +22,7 @@ void step_slide_effect::centre(int index)
         cards[place]->get<swipe_move_horizontal>().moveTo(placeOf(place));
         cards[place]->get<step_view_layout_resize>().setCentred(place == current_step);
     }
-    node("PageSlider").get<slide_page_control>().SetSlide_Paging(count, current_step);
+    node("PageSlider").get<slide_page_control>().SetSlide_Paging(count, current_step + 1);
 }
 
 void step_slide_effect::onUpdate(double /*frameTime*/)

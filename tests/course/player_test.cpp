@@ -136,6 +136,7 @@ TEST_F(Player, AMissedQuizComesBackTwiceAndTheLastOneOnce)
     EXPECT_EQ(next(), "Slide2");
     EXPECT_EQ(next(), "Slide0");
     EXPECT_TRUE(shown("Slide0/RetryImage2"));
+    EXPECT_FALSE(shown("Slide0/RetryImage")) << "one mark in its place";
     EXPECT_EQ(next(), "end");
 }
 

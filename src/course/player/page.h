@@ -49,7 +49,7 @@ public:
 
     /// The page will come back as the learner left it, so that the miss can be looked at.
     virtual void showMissedAnswer() {}
-    /// Makes the page ready for a new answer. The strip has waited for it to slide away, and shows "RetryImage".
+    /// Makes the page ready for a new answer. The strip has waited for it to slide away, and keeps its mark.
     virtual void SetQuizRestudyInit() = 0;
 
     /// The step is complete, so that answers no longer count.

@@ -22,10 +22,13 @@ int& numberOf(Node& page)
     return page.get<slide_info>().slide_number;
 }
 
-void showMark(const Node& page, const QString& name)
+/// Shows the one mark that says which return this is, "RetryImage" or "RetryImage2": they share a place.
+void markReturn(const Node& page, const QString& mark)
 {
-    if (Node* mark = page.find(name))
-        mark->setShown(true);
+    for (const QString name : {"RetryImage", "RetryImage2"}) {
+        if (Node* found = page.find(name))
+            found->setShown(name == mark);
+    }
 }
 
 } // namespace
@@ -127,9 +130,9 @@ void PageStrip::requeue(Node& page)
 {
     auto& info = page.get<slide_info>();
     if (info.IsReStudyQuiz)
-        showMark(page, "RetryImage2");
+        markReturn(page, "RetryImage2");
     if (info.IsFirstFail)
-        showMark(page, "RetryImage");
+        markReturn(page, "RetryImage");
     info.IsReStudyQuiz = std::exchange(info.IsFirstFail, false);
     info.slide_number = ++m_size;
 }
@@ -137,7 +140,6 @@ void PageStrip::requeue(Node& page)
 void PageStrip::resetLater(Node& page)
 {
     page.get<slide_info>().after(resetDelay, [&page] {
-        showMark(page, "RetryImage");
         if (auto* quiz = page.tryGet<RestudyPage>())
             quiz->SetQuizRestudyInit();
     });

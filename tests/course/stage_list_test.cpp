@@ -36,6 +36,38 @@ TEST_F(StageList, ShowsProgressPriceAndLock)
     EXPECT_FALSE(shown("CoinBlock"));
 }
 
+TEST_F(StageList, OutlinesTheFirstOpenStageThatIsNotComplete)
+{
+    signIn();
+    const QString done = R"("stage_enable":"1","step_count":3,"step_complete_count":3)";
+    const QString begun = R"("stage_enable":"1","step_count":5,"step_complete_count":2)";
+    const QString untouched = R"("stage_enable":"1","step_count":4,"step_complete_count":0)";
+    const QString forSale = R"("stage_enable":"0","enter_quantity":30)";
+    const struct {
+        QStringList stages;
+        QString outlined;
+    } cases[] = {
+        {{done, untouched, begun, forSale}, "2"},
+        {{forSale, begun, untouched}, "2"},
+        {{untouched, untouched}, "1"},
+        {{done, done, forSale}, ""},
+    };
+    for (const auto& [stages, outlined] : cases) {
+        QStringList rows;
+        for (const QString& stage : stages)
+            rows << QString(R"({"stage_seq":%1,%2})").arg(rows.size() + 1).arg(stage);
+        http().answer("/stage/get/list", (R"({"result":"OK","data":[)" + rows.join(',') + "]}").toUtf8());
+        Server_Data_Collection::Stage_Server_Data_Cache.markAllStale();
+        enterLevel(1);
+        QString seen;
+        for (int stage = 1; stage <= int(stages.size()); ++stage) {
+            if (onScreen(QString("Stage_ChildInstance%1/StageBackImage").arg(stage)).property("borderWidth").toReal() > 0)
+                seen += QString::number(stage);
+        }
+        EXPECT_EQ(seen, outlined) << rows.join(",").toStdString();
+    }
+}
+
 TEST_F(StageList, AReloadMakesMissingItemsAndDropsThoseThatAreGone)
 {
     signIn();

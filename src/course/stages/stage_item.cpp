@@ -12,14 +12,19 @@ namespace {
 constexpr QColor closedGrey(230, 230, 230);
 constexpr qreal fullBar = 1200;
 constexpr qreal titleMargin = 20;
-constexpr qreal underWayOutline = 5;
+constexpr qreal currentOutline = 5;
+
+bool isComplete(const StageRecord& stage)
+{
+    return stage.has("step_count") && stage.number("step_complete_count") >= stage.number("step_count");
+}
 
 void showProgress(Node& item, const StageRecord& stage, StageAccess access)
 {
     const int done = stage.number("step_complete_count");
     const int steps = stage.number("step_count");
     const bool open = access == StageAccess::Open;
-    const bool complete = open && stage.has("step_count") && done >= steps;
+    const bool complete = open && isComplete(stage);
     const bool underWay = open && !complete && done > 0;
 
     QString text = tr(open ? "048" : "051");
@@ -41,7 +46,6 @@ void showProgress(Node& item, const StageRecord& stage, StageAccess access)
     bar.setWidth(complete ? fullBar : fullBar * done / std::max(steps, 1));
     bar.setColor(complete ? Theme::orange : Theme::blue);
     status.child("ProgressTrack").setShown(open);
-    item.child("StageBackImage").get<Box>().setBorder(underWay ? underWayOutline : 0, Theme::blue);
 }
 
 } // namespace
@@ -53,7 +57,14 @@ StageAccess accessTo(const StageRecord& stage)
     return stage.number("enter_quantity") > 0 ? StageAccess::ForSale : StageAccess::Locked;
 }
 
-void fillStageItem(Node& item, const StageRecord& stage, int number)
+int currentStagePlace(const Rows& stages)
+{
+    const auto current = std::ranges::find_if(
+        stages, [](const StageRecord& stage) { return accessTo(stage) == StageAccess::Open && !isComplete(stage); });
+    return current == stages.end() ? -1 : int(current - stages.begin());
+}
+
+void fillStageItem(Node& item, const StageRecord& stage, int number, bool current)
 {
     const StageAccess access = accessTo(stage);
     const bool open = access == StageAccess::Open;
@@ -75,6 +86,7 @@ void fillStageItem(Node& item, const StageRecord& stage, int number)
     item.child("CoinBlock").setShown(access == StageAccess::ForSale);
     item.child("CoinBlock").setText(withUnit(stage.text("enter_quantity"), "012"));
     showProgress(item, stage, access);
+    item.child("StageBackImage").get<Box>().setBorder(current ? currentOutline : 0, Theme::blue);
 }
 
 } // namespace velmora

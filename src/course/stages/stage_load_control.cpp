@@ -114,8 +114,9 @@ void stage_load_control::GetStageDataRetreive(const Rows& stages)
     }
     const bool newUser = GetNewUser() == "Y";
     const int count = newUser ? 1 : int(stages.size());
+    const int current = currentStagePlace(stages);
     for (int place = 0; place < count; ++place)
-        drawItem(stages[place], place);
+        drawItem(stages[place], place, place == current);
     // Each item has taken its place, which leaves those of stages that are gone at the end.
     const std::vector<Node*> items = node("Stages").childNodes();
     for (size_t place = count; place < items.size(); ++place)
@@ -126,7 +127,7 @@ void stage_load_control::GetStageDataRetreive(const Rows& stages)
     finishHandOver();
 }
 
-void stage_load_control::drawItem(const StageRecord& stage, int place)
+void stage_load_control::drawItem(const StageRecord& stage, int place, bool current)
 {
     const QString name = "Stage_ChildInstance" + stage.text("stage_seq");
     Node* item = node("Stages").find(name);
@@ -136,7 +137,7 @@ void stage_load_control::drawItem(const StageRecord& stage, int place)
         showCoursePicture(*this, item->child("StageImage"), stage.text("stage_image_name1"));
     }
     item->setSiblingIndex(place);
-    fillStageItem(*item, stage, place + 1);
+    fillStageItem(*item, stage, place + 1, current);
 
     switch (accessTo(stage)) {
     case StageAccess::Open:

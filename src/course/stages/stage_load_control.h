@@ -22,7 +22,7 @@ private:
     void GetStageDataServer();
     void GetLevelDataServer();
     void GetStageDataRetreive(const Rows& stages);
-    void drawItem(const StageRecord& stage, int place);
+    void drawItem(const StageRecord& stage, int place, bool current);
     void finishHandOver();
     void SetLevelHeaderView(const StudyLevelRecord& level);
 

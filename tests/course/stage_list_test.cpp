@@ -61,7 +61,8 @@ TEST_F(StageList, OutlinesTheFirstOpenStageThatIsNotComplete)
         enterLevel(1);
         QString seen;
         for (int stage = 1; stage <= int(stages.size()); ++stage) {
-            if (onScreen(QString("Stage_ChildInstance%1/StageBackImage").arg(stage)).property("borderWidth").toReal() > 0)
+            const Node& back = onScreen(QString("Stage_ChildInstance%1/StageBackImage").arg(stage));
+            if (back.property("borderWidth").toReal() > 0)
                 seen += QString::number(stage);
         }
         EXPECT_EQ(seen, outlined) << rows.join(",").toStdString();

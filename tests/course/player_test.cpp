@@ -1,6 +1,7 @@
 #include "course/study_fixture.h"
 
 #include "core/app_const.h"
+#include "core/caches.h"
 #include "course/cheer/cheer_up.h"
 #include "course/player/page_strip.h"
 #include "course/player/slide_load_control.h"
@@ -158,6 +159,40 @@ TEST_F(Player, TheDotsMarkTheCurrentCardAndPageAndStandOutFromTheirStrip)
         const Dots dots = dotsOf(slide.child("PageSlider"), slide.child("BottomBackImage").color());
         EXPECT_EQ(dots.lit, page + 1) << page;
         EXPECT_GE(dots.unlitContrast, 3) << page;
+    }
+}
+
+TEST_F(Player, TheStepCompletePageShowsTheKoreanOfTheStepLargest)
+{
+    signIn();
+    const struct {
+        QString description, prose, korean;
+    } cases[] = {
+        {R"(Meet ten vowels.\nㅏ ㅓ ㅗ ㅜ ㅡ\nㅣ ㅑ ㅕ ㅛ ㅠ)", "Meet ten vowels.", "ㅏ ㅓ ㅗ ㅜ ㅡ\nㅣ ㅑ ㅕ ㅛ ㅠ"},
+        {R"(Read 한 + 글 aloud.\n안녕하세요!\nTwo more.)", "Read 한 + 글 aloud.\nTwo more.", "안녕하세요!"},
+        {"Three questions.", "Three questions.", ""},
+    };
+    for (const auto& [description, prose, korean] : cases) {
+        Server_Data_Collection::Step_Server_Data_Cache.markAllStale();
+        Server_Data_Collection::Slide_Server_Data_Cache.markAllStale();
+        http().answer("/step/get/list", QString(R"({"result":"OK","data":[{"step_seq":11,"slide_count":1,
+            "step_name":"Meet Hangul","step_desc":"%1"}]})")
+                                            .arg(description)
+                                            .toUtf8());
+        play({"L1"});
+        next();
+        Node& page = onScreen("StepCompleteView");
+        EXPECT_EQ(page.child("StepDesc").text(), prose);
+        EXPECT_EQ(page.child("StepKorean").text(), korean);
+        EXPECT_EQ(page.child("StepKorean").isShown(), !korean.isEmpty());
+        if (korean.isEmpty())
+            continue;
+        const int koreanSize = page.child("StepKorean").get<Label>().fontSize();
+        for (Label* label : page.all<Label>()) {
+            if (label->isShown() && label->name() != "StepKorean") {
+                EXPECT_LT(label->fontSize(), koreanSize) << label->name().toStdString();
+            }
+        }
     }
 }
 

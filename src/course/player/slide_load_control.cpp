@@ -5,9 +5,9 @@
 #include "core/log.h"
 #include "core/sound.h"
 #include "core/stored_entry.h"
-#include "core/text.h"
 #include "course/player/interstitial_control.h"
 #include "course/player/page_strip.h"
+#include "course/player/step_complete_page.h"
 #include "course/stages/course_lists.h"
 #include "course/stages/stage_detail_view.h"
 
@@ -108,8 +108,7 @@ void slide_load_control::Slide_Action_Start(const Rows& slides)
 
     Node& closing = node("StepCompleteView");
     strip().endWith(closing);
-    closing.child("StepTitle").setText(m_choice.step.text("step_name"));
-    closing.child("StepDesc").setText(resolveEscapes(m_choice.step.text("step_desc")));
+    fillStepCompletePage(closing, m_choice.step);
     closing.get<InterstitialControl>().RequestInterstitialAd();
 
     m_reveal = after(buildPausePerPage * double(records.size()), [this] {

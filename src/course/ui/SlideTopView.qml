@@ -21,7 +21,8 @@ Panel {
                 textId: "Course_StepDone"; icon: "check_circle"
                 height: 88; fontSize: Theme.button; color: Theme.successTint; ink: Theme.success
             }
-            Label { name: "StepDesc"; width: 824; height: 270; color: Theme.softInk }
+            Label { name: "StepKorean"; width: 824; fontSize: Theme.korean; bold: true; lineHeight: 1.2; color: Theme.blue }
+            Label { name: "StepDesc"; width: 824; color: Theme.softInk }
         }
         Button { name: "btnNextStage"; textId: "Course_NextStep"; release: "StepIntermediateShow"; posY: -790; width: 920 }
     }

@@ -353,5 +353,12 @@ TEST_F(Player, TheCheerUpShowsTheShareOfTheCourse)
     EXPECT_EQ(text("CoinAmount"), "12,345");
 }
 
+TEST_F(Player, TheBreatherPraisesInWordsThatNoMissConsolesWith)
+{
+    signIn();
+    for (const char* consolation : {"M025", "M028", "M031"})
+        EXPECT_NE(tr("Course_BreatherKorean"), tr(consolation)) << consolation;
+}
+
 } // namespace
 } // namespace velmora::test

@@ -5,18 +5,23 @@
 namespace velmora {
 namespace {
 
-/// The three bands of one kind of answer.
+/// The three bands of one kind of answer, each with its three texts: the Korean, the headline and the line below.
 struct Bands {
     const char* resource; ///< what its pictures and sounds are called, before the band's number
-    int firstTextNumber;  ///< each band has three texts, numbered on from here
+    std::array<std::array<const char*, 3>, 3> texts;
     int secondFrom, thirdFrom;
 
     int of(int count) const { return 1 + int(count >= secondFrom) + int(count >= thirdFrom); }
 };
 
-constexpr Bands rightBands{.resource = "success", .firstTextNumber = 16, .secondFrom = 4, .thirdFrom = 7};
-constexpr Bands wrongBands{.resource = "fail", .firstTextNumber = 25, .secondFrom = 3, .thirdFrom = 5};
-constexpr int textsPerBand = 3;
+constexpr Bands rightBands{.resource = "success",
+                           .texts = {{{"M016", "M017", "M018"}, {"M019", "M020", "M021"}, {"M022", "M023", "M024"}}},
+                           .secondFrom = 4,
+                           .thirdFrom = 7};
+constexpr Bands wrongBands{.resource = "fail",
+                           .texts = {{{"M025", "M026", "M027"}, {"M028", "M029", "M030"}, {"M031", "M032", "M033"}}},
+                           .secondFrom = 3,
+                           .thirdFrom = 5};
 
 quiz_result_control& popupFor(bool right)
 {
@@ -57,10 +62,9 @@ void quiz_result_control::SetResultMessage(bool pSuccess, bool pISFirstAnswer)
 
     const Bands& bands = pSuccess ? rightBands : wrongBands;
     const int band = bands.of(count);
-    for (int line = 0; line < textsPerBand; ++line) {
-        const int textNumber = bands.firstTextNumber + (band - 1) * textsPerBand + line;
-        for (Node* label : node().findAll(QString("Text%1").arg(line + 1)))
-            label->setText(tr(QString("M0%1").arg(textNumber)));
+    for (int line = 0; const char* textId : bands.texts[band - 1]) {
+        for (Node* label : node().findAll(QString("Text%1").arg(++line)))
+            label->setText(tr(textId));
     }
     for (Node* picture : node().findAll("Image2"))
         picture->setPicture(QString("quiz/%1%2").arg(bands.resource).arg(band));

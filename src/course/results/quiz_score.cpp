@@ -14,9 +14,11 @@ int quizScore(const QStringList& answers)
 QString quizVerdictId(const QStringList& answers, const QString& stage_seq)
 {
     constexpr int earlyAnswers = 5, countedAnswers = 8;
-    constexpr int lowestBandText = 44, pointsPerBand = 20;
+    constexpr int pointsPerBand = 20;
+    // From below 20 points up to a perfect score.
+    constexpr std::array bandTexts{"M044", "M045", "M046", "M047", "M048", "M049"};
     if (!isSpecialStage(stage_seq))
-        return QString("M0%1").arg(lowestBandText + quizScore(answers) / pointsPerBand);
+        return bandTexts[quizScore(answers) / pointsPerBand];
 
     const qsizetype firstMiss = answers.indexOf("NG");
     if (firstMiss < 0 || firstMiss >= countedAnswers)

@@ -3,6 +3,7 @@
 #include "core/app_const.h"
 #include "core/caches.h"
 #include "course/cheer/cheer_up.h"
+#include "course/cheer/stage_complete_control.h"
 #include "course/player/page_strip.h"
 #include "course/player/slide_load_control.h"
 #include "platform/services.h"
@@ -334,6 +335,24 @@ TEST_F(Player, AClearedStageEndsOnItsViewAndThenOnAFreshList)
         run("wait 0.4\ntap " + button + "\nwait 1\nexpect shown LevelTopView\nexpect hidden SlideTopView");
         EXPECT_EQ(http().sent("/stage/get/list").size(), asked + 1);
         run("back\nwait 1\nexpect scene 5_main");
+    }
+}
+
+TEST_F(Player, TheBonusOfTheSpecialStageHasASmallerHeadlineOverASecondLine)
+{
+    signIn();
+    enterLevel(1);
+    for (const auto& [stage, headline, size, secondLine] :
+         {std::tuple{4, "M013", 60, "M014"}, {1, "M015", 100, ""}, {4, "M013", 60, "M014"}}) {
+        sceneNode("StageCoinResultView")
+            .get<stage_complete_control>()
+            .SetStageBobusView(Row().set("stage_seq", stage).set("present_amount", 5));
+        run("wait 0.5");
+        auto& text1 = onScreen("StageCoinResultView/Text1").get<Label>();
+        Node& text2 = onScreen("StageCoinResultView/Text2");
+        EXPECT_EQ(text1.text(), tr(headline));
+        EXPECT_EQ(text1.fontSize(), size);
+        EXPECT_EQ(text2.text(), QString(secondLine).isEmpty() ? "" : tr(secondLine));
     }
 }
 

@@ -9,6 +9,19 @@
 #include "course/stages/stage_load_control.h"
 
 namespace velmora {
+namespace {
+
+/// The bonus view's headline by the kind of stage. The special stage's is longer, so smaller, and it stands higher,
+/// over the second line, moving with that line when a tall screen raises it.
+struct Headline {
+    int fontSize;
+    qreal y;
+    bool raisedWithSecondLine;
+};
+constexpr Headline specialHeadline{.fontSize = 60, .y = 875, .raisedWithSecondLine = true};
+constexpr Headline usualHeadline{.fontSize = 100, .y = 750, .raisedWithSecondLine = false};
+
+} // namespace
 
 void openStageClearView()
 {
@@ -29,17 +42,15 @@ void stage_complete_control::SetStageClearView(const StageRecord& stage)
 
 void stage_complete_control::SetStageBobusView(const StageRecord& stage)
 {
-    constexpr int specialFontSize = 60, usualFontSize = 100;
-    constexpr qreal specialY = 875, usualY = 750, secondLineY = 770;
     const bool special = isSpecialStage(stage.text("stage_seq"));
+    const Headline& layout = special ? specialHeadline : usualHeadline;
 
     node("RecieveDesc").setText(tr("052") + " : " + withUnit(stage.text("present_amount"), "012"));
     auto& headline = node("Text1").get<Label>();
     headline.setText(tr(special ? "M013" : "M015"));
-    headline.setFontSize(special ? specialFontSize : usualFontSize);
-    headline.setPosY(special ? specialY + AppConst::newPlusPosition : usualY);
+    headline.setFontSize(layout.fontSize);
+    headline.setPosY(layout.y + (layout.raisedWithSecondLine ? AppConst::newPlusPosition : 0));
     node("Text2").setText(special ? tr("M014") : QString());
-    node("Text2").setPosY(secondLineY + AppConst::newPlusPosition);
     start(celebrate("Sound/stage_bonus"));
 }
 

@@ -16,7 +16,7 @@ private:
     void onStart() override;
     void SetStepCompleteLayoutResize() { spread({"StepTitle"}, {"btnNextStage"}); }
     void SetStageCompleteLayoutResize() { spread({"StageTitle"}, {"btnNextStage"}); }
-    void SetStageCoinResultLayoutResize() { spread({"StageTitle"}, {"RecieveDesc", "btnNextStage"}); }
+    void SetStageCoinResultLayoutResize() { spread({"StageTitle", "Text2"}, {"RecieveDesc", "btnNextStage"}); }
     void spread(const QStringList& upper, const QStringList& lower);
 };
 

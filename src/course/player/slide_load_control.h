@@ -69,7 +69,12 @@ private:
     void OnClick_BackKey2();
     Task BackKey_Action(bool toNextStep);
     void backToCards(bool withMusic);
-    bool heldByCheerUp();
+    /// Once in a long step that is not ranked, on leaving its fifth page.
+    bool isMidStepCheerUpDue() const;
+    /// Opens the mid-step cheer-up, which holds the strip and keeps swiping off until its time is up.
+    void openMidStepCheerUp();
+    /// Lets the strip go and gives swiping back as the step had it.
+    void endMidStepCheerUp();
     void requeueIfMissed(Node& page);
     Task cheerStageEnd(bool firstClear);
     void SetStageClearView_Start();

@@ -19,8 +19,17 @@ constexpr double answerPopupWait = 1;
 
 bool slide_load_control::Next_Slide_Move()
 {
-    if (strip().isAtEnd() || heldByCheerUp())
+    if (strip().isAtEnd())
         return false;
+    if (isMidStepCheerUpDue()) {
+        openMidStepCheerUp();
+        return false;
+    }
+    if (m_cheer == MidStepCheer::Pending) {
+        if (IsCheerupPopup)
+            return false; // until its time is up
+        endMidStepCheerUp();
+    }
     IsSlideActiveMode = true;
     MainSound::MainSound_Pause();
     if (Node* leaving = strip().centredPage())
@@ -39,19 +48,24 @@ bool slide_load_control::Prev_Slide_Move()
     return strip().back();
 }
 
-bool slide_load_control::heldByCheerUp()
+bool slide_load_control::isMidStepCheerUpDue() const
 {
-    const bool due = strip().current() >= cheerUpPlace && SlideMasterDic_Count >= longStepPages && !IsRankingQuiz;
-    if (m_cheer == MidStepCheer::Ahead && due) {
-        m_cheer = MidStepCheer::Pending;
-        IsSwipeEnable = false;
-        IsCheerupPopup = true;
-        sceneNode("WindowInterCheerup").get<study_cheerup_control2>().Cheerup_Open();
-    } else if (m_cheer == MidStepCheer::Pending && !IsCheerupPopup) {
-        m_cheer = MidStepCheer::Over;
-        IsSwipeEnable = IsSwipeEnableOriginal;
-    }
-    return m_cheer == MidStepCheer::Pending;
+    return m_cheer == MidStepCheer::Ahead && strip().current() >= cheerUpPlace &&
+           SlideMasterDic_Count >= longStepPages && !IsRankingQuiz;
+}
+
+void slide_load_control::openMidStepCheerUp()
+{
+    m_cheer = MidStepCheer::Pending;
+    IsSwipeEnable = false;
+    IsCheerupPopup = true;
+    sceneNode("WindowInterCheerup").get<study_cheerup_control2>().Cheerup_Open();
+}
+
+void slide_load_control::endMidStepCheerUp()
+{
+    m_cheer = MidStepCheer::Over;
+    IsSwipeEnable = IsSwipeEnableOriginal;
 }
 
 // A missed quiz comes back once as it was left, then once more to be answered afresh. The last one only comes back

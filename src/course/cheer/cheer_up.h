@@ -11,6 +11,7 @@ public:
     /// With `pStageComplete`, closing the view leads to the stage-clear view.
     void CheerupSetup(bool pStageComplete, int iCompleteStage);
     void CheerupAppear(bool IsVoicePlay);
+    /// Its close button: on to the stage-clear view after a clear, else to the next page, if a step is open.
     void CherrupClose();
 
     /// Tells the main screen that its greeting has been answered.
@@ -31,6 +32,7 @@ public:
 
 private:
     Task run();
+    /// Hides the view and moves the strip on by a page.
     void Cheerup_Close();
 
     AudioSource m_voice;

@@ -10,12 +10,15 @@ namespace velmora {
 /// seconds its button leads back to the stage list.
 class stage_complete_control : public Controller {
 public:
+    /// Opens the view of a stage that pays no bonus.
     void SetStageClearView(const StageRecord& stage);
+    /// Opens the view of a stage that pays a bonus.
     void SetStageBobusView(const StageRecord& stage);
 
 private:
     void onCreate() override { EXPOSE(OnClick_NewStage); }
     Task celebrate(QString sound);
+    /// Back to the stage list, fetched anew.
     void OnClick_NewStage();
 
     AudioSource m_audio;

@@ -22,10 +22,12 @@ private:
 
     void LoadInterstitialAd();
     void DestroyAd() { interstitialAd.reset(); }
+    /// Reports a step that its end completes, then closes the player and moves the cards on.
     static void NextStepButton();
     /// Restarts the music and returns false when no ad is ready.
     bool show();
     void handle(const platform::AdEvent& event);
+    /// Restarts the music, when `isBGMStart` asks for it.
     void BgMStart() const;
 
     std::unique_ptr<platform::FullScreenAd> interstitialAd;

@@ -64,6 +64,7 @@ private:
     void onBackKey() override { OnClick_BackKey2(); }
 
     void GetSlideDataServer();
+    /// Builds the strip of pages and shows it after a pause.
     void Slide_Action_Start(const Rows& slides);
     /// The back key of the whole scene.
     void OnClick_BackKey2();
@@ -77,6 +78,7 @@ private:
     void endMidStepCheerUp();
     void requeueIfMissed(Node& page);
     Task cheerStageEnd(bool firstClear);
+    /// Opens the stage-clear view once the answer pop-up has had its time.
     void SetStageClearView_Start();
     PageStrip& strip() const;
 

@@ -30,6 +30,7 @@ private:
 
     void SetStageHeaderView();
     void GetStepDataServer();
+    /// Makes the cards of these steps, or refills those there are.
     void GetStepDataRetreive(const Rows& steps);
     void Study_Start(const StepRecord& step, int index, bool isLast);
     void onClick_btnMore(Node& button);

@@ -21,6 +21,7 @@ private:
     void loadStages();
     void GetStageDataServer();
     void GetLevelDataServer();
+    /// Draws the items of these stages, then finishes what the screen was opened for.
     void GetStageDataRetreive(const Rows& stages);
     void drawItem(const StageRecord& stage, int place, bool current);
     void finishHandOver();
@@ -30,6 +31,7 @@ private:
     void onClick_btnEntry(const StageRecord& stage, Node* item);
     void Study_Start(const StageRecord& stage);
     void onClick_btnBuy_GameItem(const StageRecord& stage);
+    /// Explains why a stage without a price is locked.
     void onClick_btnRockHelp_Open(Node& item);
     void onClick_btnBack(Node& button);
 

@@ -12,11 +12,12 @@ Panel {
         components: ["swipe_move_horizontal", "slide_layout_resize", "InterstitialControl"]
         color: Theme.sky; bottomColor: Theme.skyLow
 
-        Confetti { posY: 200 }
+        Confetti { posY: 250 }
         Label { name: "StepTitle"; posY: 780; width: 960; height: 200; fontSize: Theme.display; bold: true; lineHeight: 1.15 }
-        Picture { source: "mascot-happy-3"; posY: 270; width: 620; height: 620 }
+        // Room for the card to grow upwards with two lines of Korean before it meets Dali.
+        Picture { source: "mascot-happy-3"; posY: 320; width: 540; height: 540 }
         StackCard {
-            posY: -330; width: 920; paddingX: 48; paddingTop: 48; paddingBottom: 48
+            posY: -350; width: 920; paddingX: 48; paddingTop: 48; paddingBottom: 48
             Tag {
                 textId: "Course_StepDone"; icon: "check_circle"
                 height: 88; fontSize: Theme.button; color: Theme.successTint; ink: Theme.success

@@ -22,21 +22,15 @@ bool isKorean(const QString& line)
 
 } // namespace
 
-StepWords partStepWords(const QString& description)
-{
-    QStringList prose, korean;
-    for (const QString& line : description.split('\n'))
-        (isKorean(line) ? korean : prose) << line;
-    return {prose.join('\n'), korean.join('\n')};
-}
-
 void fillStepCompletePage(Node& page, const StepRecord& step)
 {
-    const StepWords words = partStepWords(resolveEscapes(step.text("step_desc")));
+    QStringList prose, korean;
+    for (const QString& line : resolveEscapes(step.text("step_desc")).split('\n'))
+        (isKorean(line) ? korean : prose) << line;
     page.child("StepTitle").setText(step.text("step_name"));
-    page.child("StepDesc").setText(words.prose);
-    page.child("StepKorean").setText(words.korean);
-    page.child("StepKorean").setShown(!words.korean.isEmpty());
+    page.child("StepDesc").setText(prose.join('\n'));
+    page.child("StepKorean").setText(korean.join('\n'));
+    page.child("StepKorean").setShown(!korean.isEmpty());
 }
 
 } // namespace velmora

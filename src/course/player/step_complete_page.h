@@ -5,14 +5,9 @@
 
 namespace velmora {
 
-/// A step's description, parted into what it says and the Korean that the step teaches: the lines written in Hangul
-/// alone, such as "ㅏ ㅓ ㅗ" or "안녕하세요!". A line that mixes Hangul with another script is prose.
-struct StepWords {
-    QString prose, korean;
-};
-StepWords partStepWords(const QString& description);
-
-/// Fills "StepCompleteView" with the step's title, its prose and, largest of all, its Korean.
+/// Fills "StepCompleteView" with the step's title and description, whose lines in Hangul alone ("ㅏ ㅓ ㅗ",
+/// "안녕하세요!") are the Korean that the step teaches: they go to "StepKorean", the largest text of the page. A line
+/// that mixes Hangul with another script stays with the prose.
 void fillStepCompletePage(Node& page, const StepRecord& step);
 
 } // namespace velmora

@@ -115,6 +115,33 @@ TEST_F(Recording, OnlyAnAcceptedReportCountsAndOnlyACompletedStepRenewsTheStages
     EXPECT_TRUE(stagesStale());
 }
 
+TEST_F(Recording, TheCounterShowsItsLastSecondWhileTheTimeOutIsRead)
+{
+    const struct {
+        int step;
+        int limit;
+    } kinds[] = {{practiceStep, 10}, {recordingStep, 5}};
+    const auto counter = [](int second) { return tr("044") + QString(": 00:%1").arg(second, 2, 10, QChar('0')); };
+
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.step);
+        openStep(kind.step);
+        run(QString("tap btnRecordStart \n wait %1").arg(kind.limit - 0.3));
+        EXPECT_EQ(text("btnRecordStart/StatusText"), counter(kind.limit - 1));
+        EXPECT_FALSE(shown("WindowConfirmPopUp"));
+
+        run("wait 1");
+        EXPECT_EQ(text("btnRecordStart/StatusText"), counter(kind.limit));
+        EXPECT_EQ(message(), tr("E018"));
+
+        closeMessage();
+        EXPECT_EQ(text("btnRecordStart/StatusText"), "");
+        EXPECT_TRUE(shown("btnRecordStart/MicImage"));
+        record(1);
+        EXPECT_TRUE(shown("CompleteImage"));
+    }
+}
+
 TEST_F(Recording, AFailedAttemptLeavesNoRecordingAndAWorkingPage)
 {
     auto& microphone = WatchedMicrophone::install();

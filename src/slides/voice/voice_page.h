@@ -75,6 +75,8 @@ private:
     Task Microphone_Start();
     void SetRecordingStart();
     Task RecordingCount_Start();
+    void timeOut();
+    Task readyAfterMessage();
     void SaveWavFile(Node& button);
     Task Microphone_End();
     void UserVoiceCheckCallBack(const platform::Clip& clip);

@@ -142,6 +142,46 @@ TEST_F(Recording, TheCounterShowsItsLastSecondWhileTheTimeOutIsRead)
     }
 }
 
+TEST_F(Recording, APassCountsOnceTheServerHasAcceptedIt)
+{
+    const struct {
+        int step;
+        const char* path;
+    } kinds[] = {{practiceStep, "/slide2/complete/success"}, {recordingStep, "/slide9/complete/info"}};
+
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.path);
+        http().answer(kind.path, "", 500);
+        openStep(kind.step);
+        record(1);
+        run("wait 8");
+
+        openStep(kind.step); // from the cache, within the hour
+        EXPECT_FALSE(shown("CompleteImage"));
+        EXPECT_TRUE(shown("voice_skip_button"));
+        http().restore(kind.path);
+        record(1);
+        EXPECT_EQ(http().sent(kind.path).size(), 2U);
+    }
+}
+
+TEST_F(Recording, TheSummaryShowsOnlyThePassesThatTheServerAccepted)
+{
+    http().answer("/slide2/complete/success", "", 500);
+    openStep(practiceStep);
+    record(1);
+    run("wait 8");
+    http().restore("/slide2/complete/success");
+    next();
+    record(1);
+    run("wait 8");
+
+    next();
+    next();
+    EXPECT_FALSE(shown("SummaryRow#1/CompleteImageIcon"));
+    EXPECT_TRUE(shown("SummaryRow#2/CompleteImageIcon"));
+}
+
 TEST_F(Recording, AFailedAttemptLeavesNoRecordingAndAWorkingPage)
 {
     auto& microphone = WatchedMicrophone::install();

@@ -47,7 +47,7 @@ private:
     void onStart() override { fitPage(); }
     WordLook savedLook() const override { return WordLook::Removable; }
     void wordRemoved() override;
-    void announce(int result) override;
+    void announce(const QString& slide, int result) override;
     void onClick_btnClose(Node& button) override { onClick_btnBackBookMark(button); }
     void onClick_btnBackBookMark(Node& button);
     static void Click_Next_Slide(Node& button);

@@ -36,6 +36,8 @@ protected:
     virtual void ownVoiceEnded() {}
     /// The page is still blocked.
     virtual void passed() = 0;
+    /// The server knows of the pass, now or from before. In the word list the page may show another slide by then.
+    virtual void passAccepted(const QString& /*slide*/) {}
     virtual void skipAsked() {}
     virtual void skipAccepted() {}
 

@@ -83,7 +83,6 @@ void slide_template2_play::passed()
     if (Node& picture = node("SlideImage1"); picture.posY() >= highPictureY)
         picture.setPosY(pictureYAfterPass);
     Help4_View();
-    announce(passedResult);
     m_replay = start(PlayTeacherVoiceandMyRecords());
 }
 
@@ -100,10 +99,10 @@ Task slide_template2_play::PlayTeacherVoiceandMyRecords()
     SetBlockEnd(); // the learner may move on while hearing their own voice
 }
 
-void slide_template2_play::announce(int result)
+void slide_template2_play::announce(const QString& slide, int result)
 {
     if (slide_load_control* player = stepPlayer())
-        player->SlideTYpe2TotalRefresh(slide_detail_seq, QString::number(result));
+        player->SlideTYpe2TotalRefresh(slide, QString::number(result));
 }
 
 void slide_template2_play::onClick_btnClose(Node& button)

@@ -18,15 +18,16 @@ protected:
     void showWordToggle(WordLook look);
     virtual WordLook savedLook() const { return WordLook::Saved; }
     virtual void wordRemoved();
-    /// Tells the list that shows this slide of a pass or a skip: `passedResult` or `skippedResult`.
-    virtual void announce(int result);
+    /// Tells the list that shows the slide of an accepted pass or skip: `passedResult` or `skippedResult`.
+    virtual void announce(const QString& slide, int result);
 
 private:
     void teacherStarted() override { Help3_View(); }
     void ownVoiceStarted() override { Help5_View(); }
     void passed() override;
     void skipAsked() override { IsVoiceSuccess = false; }
-    void skipAccepted() override { announce(skippedResult); }
+    void passAccepted(const QString& slide) override { announce(slide, passedResult); }
+    void skipAccepted() override { announce(slide_detail_seq, skippedResult); }
     void onClick_btnClose(Node& button) override;
 
     void layOutSentence();

@@ -27,7 +27,7 @@ Body VoicePage::reportBody() const
 void VoicePage::SetCompleteSlide()
 {
     if (IsVoiceSuccessOriginal || IsOperation(completedSlides, slide_detail_seq))
-        return;
+        return passAccepted(slide_detail_seq);
     requestInBackground(*this, m_kind.completionPath, reportBody(),
                         [this, slide = slide_detail_seq, place = PagePlace(*this)](const Answer& answer) {
                             CompleteSlideCallBack(answer, slide, place);
@@ -39,8 +39,10 @@ void VoicePage::CompleteSlideCallBack(const Answer& answer, const QString& slide
     const bool stillShown = slide == slide_detail_seq;
     if (stillShown)
         showMark(Mark::Passed);
-    if (IsVoiceSuccess || !stillShown)
+    if (IsVoiceSuccess || !stillShown) {
         OperationAdd(completedSlides, slide);
+        passAccepted(slide);
+    }
     CommonUtility::SetQuizSlideClearServerTimeClear(place.stage_seq, place.step_seq);
     if (answer.data().flag("step_complete"))
         CommonUtility::SetStepClearServerTimeClear(place.level_seq, place.stage_seq, place.step_seq);

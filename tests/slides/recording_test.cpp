@@ -182,6 +182,21 @@ TEST_F(Recording, TheSummaryShowsOnlyThePassesThatTheServerAccepted)
     EXPECT_TRUE(shown("SummaryRow#2/CompleteImageIcon"));
 }
 
+TEST_F(Recording, AFailedSkipSaysSoAndMayBeTriedAgain)
+{
+    openStep(recordingStep);
+    const QString page = text("SlideNo");
+    http().answer("/slide2/complete/skip", "", 500);
+    run("tap voice_skip_button \n wait 0.5");
+    EXPECT_EQ(message(), tr("E001"));
+    closeMessage();
+
+    http().restore("/slide2/complete/skip");
+    run("tap voice_skip_button \n wait 2");
+    EXPECT_EQ(http().sent("/slide2/complete/skip").size(), 2U);
+    EXPECT_NE(text("SlideNo"), page);
+}
+
 TEST_F(Recording, AFailedAttemptLeavesNoRecordingAndAWorkingPage)
 {
     auto& microphone = WatchedMicrophone::install();

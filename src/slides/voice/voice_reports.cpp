@@ -64,7 +64,8 @@ void VoicePage::VoiceSkipSlideCallBack(const Answer& answer, const QString& slid
 {
     m_skipPending = false;
     if (!answer.ok())
-        return;
+        return showFailure(); // the skip button stays, for another try
+
     CommonUtility::SetQuizSlideClearServerTimeClear(place.stage_seq, place.step_seq);
     if (slide != slide_detail_seq)
         return;

@@ -27,6 +27,7 @@ private:
     void GetLevelDataRetreive(const Rows& levels);
     void OnChanged_LevelDropdown();
     void GeBookmarkDataServer(int level_seq);
+    /// Draws one row for each of the level's words.
     void GetMovieDataRetreive();
     void fillRow(Node& row, size_t position);
     void btnSlideDetail_Action(const QString& slide_detail_seq, size_t position);

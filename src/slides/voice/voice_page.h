@@ -86,8 +86,9 @@ private:
     void failAttempt(const QString& messageId, bool leftAligned = true);
     void VocieTestResult();
 
-    enum class Mark { None, Passed, Skipped };
-    void showMark(Mark mark);
+    enum class Outcome { None, Passed, Skipped };
+    /// The tick, the skip mark or the skip button.
+    void showOutcome(Outcome outcome);
     Body reportBody() const;
     void SetCompleteSlide();
     void SetVoiceSkipSlide();

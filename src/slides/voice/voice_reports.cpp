@@ -7,11 +7,11 @@ namespace velmora {
 
 using namespace ClientOperationHistory;
 
-void VoicePage::showMark(Mark mark)
+void VoicePage::showOutcome(Outcome outcome)
 {
-    node("CompleteImage").setShown(mark == Mark::Passed);
-    node("SkipImage").setShown(mark == Mark::Skipped);
-    node("voice_skip_button").setShown(mark == Mark::None);
+    node("CompleteImage").setShown(outcome == Outcome::Passed);
+    node("SkipImage").setShown(outcome == Outcome::Skipped);
+    node("voice_skip_button").setShown(outcome == Outcome::None);
 }
 
 Body VoicePage::reportBody() const
@@ -38,7 +38,7 @@ void VoicePage::CompleteSlideCallBack(const Answer& answer, const QString& slide
 {
     const bool stillShown = slide == slide_detail_seq;
     if (stillShown)
-        showMark(Mark::Passed);
+        showOutcome(Outcome::Passed);
     if (IsVoiceSuccess || !stillShown) {
         OperationAdd(completedSlides, slide);
         passAccepted(slide);
@@ -69,7 +69,7 @@ void VoicePage::VoiceSkipSlideCallBack(const Answer& answer, const QString& slid
     CommonUtility::SetQuizSlideClearServerTimeClear(place.stage_seq, place.step_seq);
     if (slide != slide_detail_seq)
         return;
-    showMark(Mark::Skipped);
+    showOutcome(Outcome::Skipped);
     skipAccepted();
     // Not from under a recording or a sound that was started while the answer was on its way.
     if (host() && !m_blocked)

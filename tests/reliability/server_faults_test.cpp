@@ -68,7 +68,8 @@ constexpr Caller callers[] = {
     {"/stage/get/list", "course_lesson", {ErrorScene, Complains, Complains, GoesOn}},
     {"/stage/user/list", "mypage_profile", list},
     {"/step/get/list", "course_lesson", awaitedList},
-    {"/slide/get/list", "slides_letters", action},
+    // The letter pads of slides beyond use cannot be loaded, and say so.
+    {"/slide/get/list", "slides_letters", {Complains, Complains, Complains, Stays, Complains}},
     {"/slide/get/list", "slides_voice_practice", action},
     {"/slide/get/info", "slides_my_words", silent},
     {"/slide/get/character", "slides_letters", action},

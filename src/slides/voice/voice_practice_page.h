@@ -4,6 +4,13 @@
 
 namespace velmora {
 
+/// Where the sentence, its reading and its meaning go, by the sentence's length.
+struct SentenceLayout {
+    QSizeF hangulBox{};
+    qreal readingY = 0, hangulY = 0, meaningY = 0;
+    bool arrow = false;
+};
+
 /// Voice practice: two speeds, a replay of both voices after a pass, and the my-word toggle.
 ///
 /// Its tutorial panels point at: 1 help, 2 listen, 3 record, 4 hear yourself, 5 save the word.
@@ -48,6 +55,7 @@ private:
 
     int user_myword_seq = 0;
     Step m_replay;
+    std::optional<SentenceLayout> m_templatePlaces;
 };
 
 } // namespace velmora

@@ -26,6 +26,8 @@ protected:
 
     /// Seconds from an answer's pop-up until the page takes another answer.
     virtual double retryDelay() const { return 2.5; }
+    /// Whether the page's first answer counts towards the pop-ups' bands.
+    virtual bool countsFirstAnswer() const { return true; }
     /// What the kind adds to the frame.
     virtual void fill(const SlideRecord& record) = 0;
     /// An answer has run its course, the wait for another try included.

@@ -13,6 +13,9 @@ TEST_F(QuizInput, OneMissingPictureReplacesAllFourOrDropsThemBesideALongText)
     };
     play({withText(14)});
     EXPECT_EQ(onScreen("AnswerImage1").get<Picture>().picture(), "quiz/answer1");
+    // The stand-ins look alike, so that none of them can be taken for a clue.
+    for (const char* other : {"AnswerImage2", "AnswerImage3", "AnswerImage4"})
+        EXPECT_EQ(drawn(other), drawn("AnswerImage1")) << other;
 
     play({withText(15)});
     EXPECT_FALSE(shown("AnswerImage1"));

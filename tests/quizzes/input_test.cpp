@@ -44,6 +44,17 @@ TEST_F(QuizInput, AThirdPickIsIgnoredAndAResetForgetsBoth)
     EXPECT_EQ(text("QuizNo"), "2 / 2");
 }
 
+TEST_F(QuizInput, AFilledOrWaitingSlotNeverLooksUnavailable)
+{
+    // Clear of the letter and of the rounded corners.
+    const auto fill = [this](const char* slot) { return drawn(slot).pixelColor(12, 70); };
+    play({twoSyllables()});
+    EXPECT_GT(fill("TargetUserChracter2").hsvSaturation(), 0);
+    answer({"Character2"});
+    EXPECT_GT(fill("TargetUserChracter1").hsvSaturation(), 0);
+    EXPECT_EQ(onScreen("TargetUserChracter1").color(), QColor(128, 128, 128));
+}
+
 TEST_F(QuizInput, AnAnswerWithoutLettersNeverShowsThoseOfAnotherQuiz)
 {
     const Row known = twoSyllables();

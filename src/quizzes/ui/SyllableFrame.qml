@@ -17,7 +17,7 @@ Node {
     Label { name: frame.prefix + "pronounce"; posY: 216; width: 380; height: 66; fontSize: Theme.button; bold: true; color: Theme.blue }
     Letter { name: frame.prefix + "char1" }
     Letter { name: frame.prefix + "char2" }
-    // Its colour dims it where it is not the next to be filled; there the marker covers it.
+    // Its colour dims it unless it is the next to be filled, and then the marker covers it.
     Picture {
         name: "TargetUserChracter" + frame.number
         source: "quiz/slot"; width: 140; height: 140

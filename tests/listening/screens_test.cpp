@@ -27,7 +27,10 @@ protected:
 
     void chooseLevel(int option) { run(QString("tap LevelDropdown \n tap Option#%1 \n wait 0.5").arg(option)); }
     QStringList levelOptions() { return onScreen("LevelDropdown").get<Dropdown>().options(); }
-    bool isPlaying(const QString& bar) { return onScreen(bar + "/btnPlay").get<Picture>().picture().contains("4_off"); }
+    bool isPlaying(const QString& bar)
+    {
+        return sceneNode(bar + "/btnPlay").get<Picture>().picture().contains("4_off");
+    }
     bool isLive(const QString& path) { return onScreen(path).isInteractable(); }
 
     QStringList sent(const QString& path, const char* field)
@@ -78,9 +81,10 @@ TEST_F(ListeningTest, TheSequencePlayerRecoversFromAFailureAndFromNoPhrases)
 {
     enter("7_voice");
     http().answer(severalSlides, refusal);
-    run("tap checkStage0 \n tap MainVoiceMenu/btnPlay \n wait 1");
-    EXPECT_TRUE(isPlaying("MainVoiceMenu"));
-    EXPECT_FALSE(isLive("checkStage0")) << "unticking would switch off the only way to stop";
+    run("tap checkStage0 \n tap MainVoiceMenu/btnPlay \n wait 1 \n expect shown WindowConfirmPopUp \n back");
+    EXPECT_FALSE(isPlaying("MainVoiceMenu"));
+    EXPECT_TRUE(isLive("checkStage0"));
+    EXPECT_TRUE(isLive("LevelDropdown"));
 
     http().answer(severalSlides, noRows);
     run("tap MainVoiceMenu/btnPlay \n wait 0.5 \n tap MainVoiceMenu/btnRepeat \n wait 0.5");
@@ -109,7 +113,8 @@ TEST_F(ListeningTest, NoFailureLeavesTheLoadingViewUp)
     enter("7_voice");
     run("tap VoiceSlideRow/btnVoice \n wait 0.5");
     http().answer("/slide7/get/voice", "", 500);
-    run("tap btnNextSlide \n wait 0.5 \n expect hidden LoadingView \n expect hidden VoiceListView");
+    run("tap btnNextSlide \n wait 0.5 \n expect hidden LoadingView \n expect hidden VoiceListView \n "
+        "expect shown WindowConfirmPopUp");
 
     for (const auto& [scene, path] : {std::pair{"7_voice", "/voice/get/list"}, {"8_movie", "/movie/get/list"}}) {
         http().answer(path, refusal);

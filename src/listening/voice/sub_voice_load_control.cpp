@@ -54,12 +54,13 @@ void sub_voice_load_control::GetVoiceData_List(const QString& slide_detail_seq)
 void sub_voice_load_control::GetVoiceDataServer()
 {
     const auto arrived = [this, slide = RequestSlideDetailSeq](const Answer& answer) {
-        if (!answer.ok())
-            return hideLoading();
-        if (!answer.rows().empty())
+        if (answer.ok() && !answer.rows().empty())
             VoiceData_Server_Data_Cache.SetDataCache(slide, answer.rows());
-        if (slide == RequestSlideDetailSeq)
-            GetVoiceDataRetreive(answer.rows());
+        if (slide != RequestSlideDetailSeq)
+            return; // another slide has been opened since
+        if (!answer.ok())
+            return showFailure();
+        GetVoiceDataRetreive(answer.rows());
     };
     request(*this, "/slide7/get/voice", Body().user().text("slide_detail_seq", RequestSlideDetailSeq).signedIn(),
             arrived);

@@ -11,8 +11,10 @@ inline constexpr qreal bannerRoom = 120;
 /// It sits on a LevelListPanel.
 class LevelListScreen : public Controller {
 protected:
+    /// The display stays awake from here until the scene is unloaded.
     void onCreate() override;
     void onStart() override;
+    void onSceneUnloaded() override;
 
     /// Fills the chooser through `offerLevels` and asks for the rows of its first option.
     virtual void GetLevelDataRetreive(const Rows& levels) = 0;

@@ -139,12 +139,14 @@ TEST_F(ListeningTest, ThePhraseListFollowsTheReadingSettingAndShowsNoStaleRows)
     EXPECT_FALSE(isLive("SubVoiceMenu/btnPlay"));
 }
 
-TEST_F(ListeningTest, TheDisplayStaysAwakeOnlyWhileListening)
+TEST_F(ListeningTest, TheDisplayStaysAwakeOnlyWhileListeningOrWatching)
 {
-    enter("7_voice");
-    EXPECT_TRUE(platform::services().device->keepsAwake());
-    enter("5_main");
-    EXPECT_FALSE(platform::services().device->keepsAwake());
+    for (const char* scene : {"7_voice", "8_movie"}) {
+        enter(scene);
+        EXPECT_TRUE(platform::services().device->keepsAwake()) << scene;
+        enter("5_main");
+        EXPECT_FALSE(platform::services().device->keepsAwake()) << scene;
+    }
 }
 
 TEST_F(ListeningTest, AVideoRowShowsFiftyCharactersOfItsText)

@@ -7,7 +7,6 @@
 #include "listening/voice/main_slide_select_control.h"
 #include "listening/voice/sequence_player.h"
 #include "listening/voice/sub_voice_load_control.h"
-#include "platform/services.h"
 #include "widgets/banner.h"
 
 namespace velmora {
@@ -40,11 +39,6 @@ void main_voice_list_control::OnClick_BackKey()
 {
     if (!player().IsVoicePlay() && closePanelOrLeave({"WindowVoicePopUp", "VoiceListView"}) == "VoiceListView")
         showBanner();
-}
-
-void main_voice_list_control::onSceneUnloaded()
-{
-    platform::services().device->setKeepAwake(false);
 }
 
 void main_voice_list_control::GetLevelDataRetreive(const Rows& levels)

@@ -149,6 +149,19 @@ TEST_F(ListeningTest, TheDisplayStaysAwakeOnlyWhileListeningOrWatching)
     }
 }
 
+TEST_F(ListeningTest, LeavingThePhraseListStopsItsPlayer)
+{
+    enter("7_voice");
+    run("tap VoiceSlideRow/btnVoice \n wait 0.5 \n tap VoiceItem4/btnSelectVoiceItem \n tap SubVoiceMenu/btnPlay \n "
+        "wait 0.5 \n back");
+    EXPECT_THAT(events("sound"), ElementsAre("audio/keo-pi.mp3 (Speed10)"));
+    EXPECT_FALSE(isPlaying("SubVoiceMenu"));
+
+    run("tap checkStage0 \n tap MainVoiceMenu/btnPlay \n wait 8");
+    EXPECT_THAT(events("sound"),
+                ElementsAre("audio/na-mu.mp3 (Speed10)", "audio/ba-da.mp3 (Speed10)", "audio/mo-ja.mp3 (Speed10)"));
+}
+
 TEST_F(ListeningTest, AVideoRowShowsFiftyCharactersOfItsText)
 {
     const QByteArray start(48, 'a');

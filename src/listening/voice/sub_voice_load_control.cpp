@@ -51,6 +51,11 @@ void sub_voice_load_control::GetVoiceData_List(const QString& slide_detail_seq)
         GetVoiceDataRetreive(VoiceData_Server_Data_Cache.GetDataFromCache(slide_detail_seq));
 }
 
+void sub_voice_load_control::stopPlayer()
+{
+    player().stop();
+}
+
 void sub_voice_load_control::GetVoiceDataServer()
 {
     const auto arrived = [this, slide = RequestSlideDetailSeq](const Answer& answer) {

@@ -27,7 +27,8 @@ protected:
 
     /// Replaces the rows by one copy of the template for each record, and takes the loading view away.
     void showRows(const QString& rowTemplate, const Rows& records, const std::function<void(Node&, int)>& fill);
-    /// The back key: closes the first of these panels that is open and returns its name, else leaves the scene.
+    /// The back key: closes the front-most open one of these panels or the information pop-up and returns its name;
+    /// with none open, leaves the scene.
     static QString closePanelOrLeave(const QStringList& panels);
 };
 

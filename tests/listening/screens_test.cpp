@@ -1,5 +1,6 @@
 #include "core/caches.h"
 #include "core/stored_values.h"
+#include "engine/label.h"
 #include "platform/services.h"
 #include "support/app_test.h"
 
@@ -173,6 +174,19 @@ TEST_F(ListeningTest, AVideoRowShowsFiftyCharactersOfItsText)
     EXPECT_EQ(texts.at(0)->text(), QString(start + "\nb"));
     EXPECT_EQ(texts.at(1)->text(), QString(start + "bc..."));
     EXPECT_EQ(texts.at(2)->text(), QString(start + "b..."));
+}
+
+TEST_F(ListeningTest, AVideoLessonShowsItsWholeText)
+{
+    const QString story =
+        QString("A nod for a neighbour, a deeper bow for an elder, a word of thanks. ").repeated(8).trimmed();
+    http().answer("/slide3/get/info", R"({"result":"OK","data":[{"slide_desc1":")" + story.toUtf8() +
+                                          R"(\\r\\nBusan.\\r\\n\\r\\nSeoul."}]})");
+    enter("8_movie");
+    run("tap MovieRow \n wait 0.5");
+    auto& text = sceneNode("SlideText").get<engine::Label>();
+    EXPECT_EQ(text.text(), story + "\nBusan.\n\nSeoul.");
+    EXPECT_FALSE(text.isCut());
 }
 
 TEST_F(ListeningTest, AFailedVideoLessonNeverShowsAnother)

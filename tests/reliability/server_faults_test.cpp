@@ -86,8 +86,8 @@ constexpr Caller callers[] = {
 
     {"/voice/get/list", "listening_sequence", action},
     {"/slide7/get/voice", "slides_phrases_and_video", action},
-    {"/slide7/get/voice", "listening_phrases", silent},
-    {"/multyslide7/get/voice", "listening_sequence", silent},
+    {"/slide7/get/voice", "listening_phrases", action},
+    {"/multyslide7/get/voice", "listening_sequence", action},
     {"/movie/get/list", "listening_videos", awaitedList},
     {"/slide3/get/info", "listening_videos", silent},
     {"/myword/get/list", "slides_my_words", list},

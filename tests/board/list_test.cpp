@@ -169,6 +169,7 @@ TEST_F(Lists, OnlyAddressesWithASchemeAreLinks)
     for (const auto& [answer, link] : {std::pair{"https://my-site.example.com/a-b/c?x=1&y=%20 \\nBye",
                                                  "https://my-site.example.com/a-b/c?x=1&y=%20"},
                                        {"http://example.com, and more", "http://example.com"},
+                                       {"https://example.com/faq/ for the rest", "https://example.com/faq/"},
                                        {"www.example.com/page", ""},
                                        {"file:///etc/passwd.txt", ""}}) {
         serve(questions, {entry(1).set("answer_context", answer)});

@@ -29,6 +29,11 @@ void Editor::open(const QString& id, const QString& serverText, bool editable)
     input.setText(resolveEscapes(serverText));
     input.setInteractable(editable);
     input.setColor(editable ? Theme::white : lockedInput);
+    // Text that cannot be changed cannot be saved either; the buttons turn grey with it.
+    for (const char* name : {"btnOpenSave", "btnHiddenSave"}) {
+        if (Node* save = node().find(name))
+            save->setInteractable(editable);
+    }
 
     Node& deleteButton = node("btnDelete");
     deleteButton.setColor(isNew() ? idleDeleteButton : Theme::white);

@@ -57,8 +57,8 @@ void Editor::confirm(const Notice& question, const Change& change)
             hideLoading();
             if (change.costsCoins && answer.result() == notEnoughCoins)
                 return showCoinShortage(change.failureTitleId, "E003");
-            if (answer.result() != "OK")
-                return showFailure(change.failureTitleId);
+            if (!succeededOrTold(answer, {change.failureTitleId}))
+                return;
             hidePanel(node());
             change.done(answer);
         });

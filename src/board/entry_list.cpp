@@ -137,12 +137,14 @@ void EntryList::sendVote(const QString& id, const Vote& vote)
     showLoading();
     // The loading view must go even if this list does not live to see the answer, so its own component asks.
     request(sceneNode("LoadingView").get<Button_Effect>(), vote.path, Body().text(m_kind.idField, id).signedIn(),
-            [vote, count = guard([this, id, vote] { countVote(id, vote); })](const Answer& answer) {
+            [vote, title = m_kind.voteTitleId,
+             count = guard([this, id, vote] { countVote(id, vote); })](const Answer& answer) {
                 logDebug((vote.opinion == Vote::Good ? "GoodUpdateCallBack:" : "BadUpdateCallBack:") + answer.text() +
                          ",httpstatus:" + QString::number(answer.status()));
-                hideLoading();
-                if (answer.result() == "OK")
+                if (succeededOrTold(answer, {title})) {
+                    hideLoading();
                     count();
+                }
             });
 }
 

@@ -149,8 +149,9 @@ TEST_F(Lists, FailuresLeaveNobodyBehindTheLoadingView)
 {
     enter("10_board");
     http().answer("/board/update/good", "", 0);
-    run("tap btnGood \n wait 0.5 \n tap btnOK \n wait 0.5 \n expect hidden WindowConfirmPopUp");
-    run("expect hidden LoadingView \n expect text good_count Likes: 12");
+    run("tap btnGood \n wait 0.5 \n tap btnOK \n wait 0.5");
+    EXPECT_EQ(notice(), tr("E001"));
+    run("tap WindowConfirmPopUp/btnClose \n expect hidden LoadingView \n expect text good_count Likes: 12");
     EXPECT_FALSE(ClientOperationHistory::IsOperation("board", "13"));
 
     http().answer(replies, "", 500);

@@ -39,13 +39,14 @@ void user_profile_setup::SetUserProfile(const QString& p_user_seq)
 
 void user_profile_setup::GetDataServer()
 {
-    requestInBackground(
-        *this, "/user/get/profile", Body().text("user_seq", RequestUserSeq).signedIn(),
-        [this, userSeq = RequestUserSeq](const Answer& answer) { GetDataServerCallBack(answer, userSeq); });
+    request(*this, "/user/get/profile", Body().text("user_seq", RequestUserSeq).signedIn(),
+            [this, userSeq = RequestUserSeq](const Answer& answer) { GetDataServerCallBack(answer, userSeq); });
 }
 
 void user_profile_setup::GetDataServerCallBack(const Answer& answer, const QString& userSeq)
 {
+    if (!succeededOrTold(answer))
+        return;
     m_profile = answer.rows().empty() ? Row() : answer.rows().back();
     LoadedUserSeq = userSeq;
     GetDataRetreive();

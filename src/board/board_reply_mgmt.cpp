@@ -23,7 +23,7 @@ BoardReplyMgmt::BoardReplyMgmt()
 {
 }
 
-BoardReplyMgmt& BoardReplyMgmt::of(Node& postRow, const PagedList::Record& post)
+BoardReplyMgmt& BoardReplyMgmt::of(Node& postRow, const PagedList::RecordHandle& post)
 {
     if (Node* group = postRow.find("CommentGroup"))
         return group->get<BoardReplyMgmt>();

@@ -108,7 +108,7 @@ void EntryList::renameOwnEntries()
         if (!isOwnEntry(entry))
             continue;
         const QString id = entry.text(m_kind.idField);
-        PagedList::Record own = *m_list->find(id);
+        PagedList::RecordHandle own = *m_list->find(id);
         own.set("user_name", me.name).set("badge_text", me.badgeText).set("badge_have_yn", yesNo(me.hasBadge));
         if (Node* row = m_list->rowNode(id))
             showAuthor(*row, Learner::of(*own));
@@ -156,7 +156,7 @@ void EntryList::countVote(const QString& id, const Vote& vote)
     ClientOperationHistory::OperationAdd(vote.history, id);
     showInfo({.title = tr(m_kind.voteTitleId), .message = tr(good ? "M002" : "M051"), .picture = false});
 
-    std::optional<PagedList::Record> voted = m_list->find(id);
+    std::optional<PagedList::RecordHandle> voted = m_list->find(id);
     if (!voted)
         return;
     if (good)

@@ -9,13 +9,13 @@ PagedList::PagedList(Setup setup) : m_setup(std::move(setup)), m_more(m_setup.co
     m_more.setShown(false);
 }
 
-std::optional<PagedList::Record> PagedList::find(const QString& id) const
+std::optional<PagedList::RecordHandle> PagedList::find(const QString& id) const
 {
     const auto found =
         std::ranges::find(m_rows, id, [this](const Row& record) { return record.text(m_setup.idField); });
     if (found == m_rows.end())
         return std::nullopt;
-    return Record(*found);
+    return RecordHandle(*found);
 }
 
 Node* PagedList::rowNode(const QString& id) const

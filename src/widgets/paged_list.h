@@ -25,18 +25,18 @@ public:
         std::function<void(Node& row, const Row& record)> fill;
     };
 
-    /// A hold on one of the list's records, for changing it where the list keeps it: what is set through the hold, the
-    /// list shows when it next draws the row.
-    class Record {
+    /// A handle on one of the list's records, for changing it where the list keeps it: what is set through the handle,
+    /// the list shows when it next draws the row.
+    class RecordHandle {
     public:
-        Record() = default;
+        RecordHandle() = default;
         /// `kept` is a record that the list drew.
-        explicit Record(const Row& kept) : m_kept(kept) {}
+        explicit RecordHandle(const Row& kept) : m_kept(kept) {}
 
         const Row& operator*() const { return m_kept; }
         const Row* operator->() const { return &m_kept; }
         template <typename Value>
-        Record& set(QAnyStringView key, const Value& value)
+        RecordHandle& set(QAnyStringView key, const Value& value)
         {
             m_kept.set(key, value);
             return *this;
@@ -50,7 +50,7 @@ public:
 
     const Rows& rows() const { return m_rows; }
     /// The record with that id, or nothing when the list has none.
-    std::optional<Record> find(const QString& id) const;
+    std::optional<RecordHandle> find(const QString& id) const;
     /// The row that shows the record with that id, or null.
     Node* rowNode(const QString& id) const;
     int nextPage() const { return m_nextPage; }

@@ -12,7 +12,7 @@ namespace velmora {
 namespace {
 
 /// What the list gains when no banner takes the foot of the screen.
-constexpr qreal roomOfBanner = 100;
+constexpr qreal bannerRoom = 100;
 
 void SettingView()
 {
@@ -69,7 +69,7 @@ void mypage_load_control::onStart()
 {
     if (m_restarting)
         return;
-    takeBannerRoom(*this, sceneNode("MyPageMainView/ScrollView"), roomOfBanner);
+    takeBannerRoom(*this, sceneNode("MyPageMainView/ScrollView"), bannerRoom);
 
     if (enteredForSettings()) {
         showLoading();

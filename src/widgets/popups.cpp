@@ -135,6 +135,15 @@ void showFailure(const QString& titleId, const QString& messageId)
     showInfo({tr(titleId), tr(messageId)});
 }
 
+bool succeededOrTold(const Answer& answer, const FailureNotice& failure)
+{
+    if (answer.ok())
+        return true;
+    const QString code = answer.arrived() ? answer.result() : QString();
+    showFailure(failure.titleId, failure.messageIds.value(code, "E001"));
+    return false;
+}
+
 void askYesNo(Component& owner, const Notice& question, std::function<void()> yes, const QString& popup)
 {
     showQuestion(question, popup).Confirm(owner.guard(std::move(yes)));

@@ -243,6 +243,25 @@ TEST_F(MainScreen, TheBackKeyQuitsOnceTheLearnerAgrees)
     EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 
+class RoadAtRest : public MainScreen, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RoadAtRest, LeavesEveryLevelNameClearOfTheButtonsAtTheFoot)
+{
+    signIn(QString("--screen ") + GetParam());
+    run("wait 3");
+    const auto rectOf = [](const Node& node) { return node.mapRectToScene(node.boundingRect()); };
+    for (const char* button : {"btnContinue", "BannerImageParent"}) {
+        const QRectF cover = rectOf(onScreen(button));
+        for (const Node* name : sceneNode("LevelScrollView").findAll("LevelName")) {
+            const Node& pill = *name->parentNode();
+            EXPECT_FALSE(pill.isVisible() && rectOf(pill).intersects(cover))
+                << button << " " << pill.path().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, RoadAtRest, testing::Values("1080x2340", "1080x1920", "1536x2048"));
+
 TEST_F(MainScreen, TheBannerRisesAboveTheTabBarAndOpensItsLink)
 {
     signIn();

@@ -58,7 +58,7 @@ constexpr Caller callers[] = {
     {"/studypoint/update/info", "listening_sequence", silent},
 
     {"/app/get/etc", "mypage_settings", action},
-    {"/event/get/info", "main_daily-popups", list},
+    {"/event/get/info", "main_daily-popups", silent},
     {"/news/get/list", "main_news", silent},
     {"/news/get/info", "main_news", silent},
     {"/faq/get/list", "mypage_settings", action},
@@ -74,7 +74,8 @@ constexpr Caller callers[] = {
     {"/slide/get/info", "slides_my_words", silent},
     {"/slide/get/character", "slides_letters", action},
     {"/quiz3/get/character", "quiz_daily", silent},
-    {"/today/get/quiz", "quiz_daily", silent},
+    // A set that is short of playable quizzes cannot be played either.
+    {"/today/get/quiz", "quiz_daily", {Complains, Complains, Complains, Complains, Complains}},
 
     {"/slide2/complete/success", "slides_voice_practice", silent},
     {"/slide9/complete/info", "slides_record_yourself", silent},

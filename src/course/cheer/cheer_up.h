@@ -13,9 +13,6 @@ public:
     void CheerupAppear(bool IsVoicePlay);
     void CherrupClose();
 
-    /// Tells the main screen that its greeting has been answered.
-    std::function<void()> onClosed;
-
 private:
     void onCreate() override { EXPOSE(CherrupClose); }
 

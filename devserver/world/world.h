@@ -20,6 +20,7 @@ struct World {
     const Catalog catalog;
     Database db;
     LocalTime founded; ///< When the database was created; the sample news is dated back from here.
+    std::int64_t brokenAnswers = 0; ///< How often the broken path has failed.
 };
 
 /// One user at one moment: what every rule of the world is applied to.

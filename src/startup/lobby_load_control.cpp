@@ -53,7 +53,7 @@ void lobby_load_control::onCreate()
     EXPOSE(OnClick_VersionUp);
     EXPOSE(OnClick_AfterVersionUp);
     EXPOSE(Application_Quit);
-    EXPOSE(OnClick_Retry);
+    EXPOSE(tryAgain);
     SetDragThreshold();
 }
 
@@ -102,7 +102,7 @@ void lobby_load_control::takeAppInfo(const Answer& answer)
     if (!answer.arrived())
         reportUnreachable(answer);
     else if (!answer.ok() || answer.rows().empty())
-        offerRetry();
+        offerToTryAgain();
     else
         followAppInfo(answer.rows().front());
 }
@@ -110,15 +110,15 @@ void lobby_load_control::takeAppInfo(const Answer& answer)
 void lobby_load_control::reportUnreachable(const Answer& answer)
 {
     showInfo({tr("009"), answer.reachedServer() ? answer.text() : tr("Network_Error")});
-    offerRetry();
+    offerToTryAgain();
 }
 
-void lobby_load_control::offerRetry()
+void lobby_load_control::offerToTryAgain()
 {
     node("Unreachable").setShown(true);
 }
 
-void lobby_load_control::OnClick_Retry()
+void lobby_load_control::tryAgain()
 {
     node("Unreachable").setShown(false);
     node(connectionIndicator).setShown(true);

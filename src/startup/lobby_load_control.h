@@ -26,8 +26,8 @@ class lobby_load_control : public Controller {
     void takeAppInfo(const Answer& answer);
     /// The information pop-up with what went wrong, then the way to try again.
     void reportUnreachable(const Answer& answer);
-    void offerRetry();
-    void OnClick_Retry();
+    void offerToTryAgain();
+    void tryAgain();
     void followAppInfo(const AppStatusRecord& appInfo);
     /// Shows the update and maintenance pop-ups as needed. False when one of them closes the road.
     bool passesReleaseChecks(const AppStatusRecord& appInfo);

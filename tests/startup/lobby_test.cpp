@@ -151,11 +151,11 @@ TEST_F(Lobby, AfterAFailedStartTheRoadGoesOnOnceTheServerAnswers)
         enter("1_lobby");
         if (status != 200)
             run("tap WindowConfirmPopUp/btnClose");
-        run("expect shown Unreachable \n tap btnRetry \n wait 1 \n expect shown Unreachable \n expect hidden btnStart");
+        run("expect shown Unreachable \n tap btnTryAgain \n wait 1 \n expect shown Unreachable \n expect hidden btnStart");
     }
 
     http().answer("/app/get/info", R"({"result":"OK","data":[{"version":"2.2.0"}]})");
-    run("tap btnRetry \n wait 1 \n expect hidden Unreachable \n expect shown btnStart");
+    run("tap btnTryAgain \n wait 1 \n expect hidden Unreachable \n expect shown btnStart");
 }
 
 TEST_F(Lobby, NoNetworkIsToldInTheLearnersLanguage)

@@ -22,7 +22,7 @@ Scene {
             Icon { glyph: "cloud_off"; width: 120; color: Theme.slate }
             PopupTitle { textId: "Error_Title"; width: 920 }
             PopupMessage { textId: "Error_Message" }
-            Button { name: "btnRetry"; textId: "Error_Reload"; icon: "refresh"; release: "OnClick_Retry" }
+            Button { name: "btnTryAgain"; textId: "Error_Reload"; icon: "refresh"; release: "tryAgain" }
         }
         Label {
             active: start.scale > 0

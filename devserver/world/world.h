@@ -19,7 +19,7 @@ struct World {
     const Course course;
     const Catalog catalog;
     Database db;
-    LocalTime founded; ///< When the database was created; the sample news is dated back from here.
+    LocalTime founded;              ///< When the database was created; the sample news is dated back from here.
     std::int64_t brokenAnswers = 0; ///< How often the broken path has failed.
 };
 

@@ -59,7 +59,8 @@ Body& Body::signedInUserFirst()
 
 Answer::Answer(QString answerText, int httpStatus)
     : m_text(std::move(answerText)), m_status(httpStatus),
-      m_reachedServer(m_status != AppConst::WEB_API_ERROR_HTTP_CODE || m_text != networkFailureText), m_json(Row::parse(m_text)), m_rows(m_json.rows("data"))
+      m_reachedServer(m_status != AppConst::WEB_API_ERROR_HTTP_CODE || m_text != networkFailureText),
+      m_json(Row::parse(m_text)), m_rows(m_json.rows("data"))
 {
 }
 

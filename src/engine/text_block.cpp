@@ -32,10 +32,11 @@ void keepJapaneseEndsTogether(QString& text)
         qsizetype word = end;
         while (word > start && isClosingMark(text[word - 1]))
             --word;
-        for (int joined = 1; joined < together && word - 2 >= start && isJapanese(text[word - 1]) &&
-                             isJapanese(text[word - 2]);
-             ++joined, --word)
+        for (int joined = 1; joined < together && word - 2 >= start; ++joined, --word) {
+            if (!isJapanese(text[word - 1]) || !isJapanese(text[word - 2]))
+                break;
             text.insert(word - 1, wordJoiner);
+        }
         end = start - 1;
     }
 }

@@ -145,13 +145,14 @@ TEST_F(Lobby, TheSignInPopUpLinksWithoutTheTerms)
 TEST_F(Lobby, AfterAFailedStartTheRoadGoesOnOnceTheServerAnswers)
 {
     launchWithAccount();
-    for (const auto& [body, status] : {std::pair<QByteArray, int>{"", 0}, {"<html>Bad gateway</html>", 502},
-                                       {R"({"result":"-1"})", 200}}) {
+    for (const auto& [body, status] :
+         {std::pair<QByteArray, int>{"", 0}, {"<html>Bad gateway</html>", 502}, {R"({"result":"-1"})", 200}}) {
         http().answer("/app/get/info", body, status);
         enter("1_lobby");
         if (status != 200)
             run("tap WindowConfirmPopUp/btnClose");
-        run("expect shown Unreachable \n tap btnTryAgain \n wait 1 \n expect shown Unreachable \n expect hidden btnStart");
+        run("expect shown Unreachable \n tap btnTryAgain \n wait 1");
+        run("expect shown Unreachable \n expect hidden btnStart");
     }
 
     http().answer("/app/get/info", R"({"result":"OK","data":[{"version":"2.2.0"}]})");

@@ -44,7 +44,7 @@ inline void StartMoveToClose(Node& panel)
 } // namespace MoveActionMgmt
 
 /// On every panel. Offers the handler "closePanel" to a close button that has nothing else to do.
-class panel_control : public Component {
+class ClosablePanel : public Component {
     void onCreate() override { EXPOSE(closePanel); }
     void closePanel() { hidePanel(node()); }
 };

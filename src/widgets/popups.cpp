@@ -56,7 +56,7 @@ void confirm_window_popup_control::onCreate()
 {
     EXPOSE(OnClick_OK);
     EXPOSE(OnClick_Close);
-    EXPOSE(OnClick_Shop);
+    EXPOSE(openShop);
 }
 
 void confirm_window_popup_control::SetDetailData(const ConfirmDetailData& DetailData)
@@ -92,7 +92,7 @@ void confirm_window_popup_control::OnClick_Close()
     run(std::exchange(CallBackFunctionNo, {}));
 }
 
-void confirm_window_popup_control::OnClick_Shop()
+void confirm_window_popup_control::openShop()
 {
     hidePanel(node());
     after(pressDelay, [] { showPanel("WindowCoinPopUp"); });

@@ -44,7 +44,7 @@ public:
     void OnClick_OK();
     void OnClick_Close();
     /// The coin-shortage notice's way to the shop.
-    void OnClick_Shop();
+    void openShop();
 
 private:
     void onCreate() override;

@@ -2,17 +2,20 @@ import QtQuick
 import Velmora
 
 Box {
+    property alias titleId: titleLabel.textId
     property alias title: titleLabel.text
+    property alias noteId: noteLabel.textId
     property alias note: noteLabel.text
     property alias picture: art.source
 
     name: "AdFullScreen"
+    builtIn: ["ui_language_control"]
     fill: true
     color: Theme.ink
     blocksTouch: true
 
     Tag {
-        name: "AdTag"; text: "Ad"; color: Theme.amber
+        name: "AdTag"; textId: "TestAd_Tag"; text: "Ad"; color: Theme.amber
         pin: Qt.AlignTop | Qt.AlignLeft; posX: 48; posY: -68 - Viewport.topInset
     }
     IconButton {
@@ -23,7 +26,14 @@ Box {
         width: 880; paddingTop: 64; paddingBottom: 64
 
         Picture { id: art; width: 420; height: 420; source: "city-seoul" }
-        PopupTitle { id: titleLabel; text: "Test advertisement" }
-        PopupMessage { id: noteLabel; name: "AdNote"; text: "On a phone, a full-screen ad appears here." }
+        PopupTitle { id: titleLabel; textId: "TestAd_Banner"; text: "Test advertisement" }
+        PopupMessage {
+            id: noteLabel
+            name: "AdNote"; textId: "TestAd_Note"; text: "On a phone, a full-screen ad appears here."
+        }
+        PopupMessage {
+            name: "AdEarned"; textId: "TestAd_RewardEarned"; text: "Reward earned. You can close this ad."
+            active: false
+        }
     }
 }

@@ -76,6 +76,7 @@ A stand-in for Velmora's application server and content host, on the loopback in
                        subscription_yn=Y  everybody has the subscription
                        forget_users=Y     loading a user finds nobody
                        broken_path=PATH   this API path answers with status 500
+                       broken_times=N     ... only its first N times
                        quiet=Y            no login bonus, event or start-up news
   --help             show this text
 )";

@@ -136,6 +136,14 @@ Json parseBody(const std::string& text)
     return body;
 }
 
+/// The broken path fails every time, or only its first `broken_times` calls.
+bool isBroken(World& world, std::string_view path)
+{
+    const Json& settings = world.catalog.settings;
+    const std::int64_t times = settings.at("broken_times");
+    return settings.at("broken_path") == path && (times <= 0 || world.brokenAnswers++ < times);
+}
+
 } // namespace
 
 std::span<const Route> routes()
@@ -149,7 +157,7 @@ Answer dispatch(World& world, std::string_view path, const std::string& body, Lo
         const auto* route = std::ranges::find(table, path, &Route::path);
         if (route == std::end(table))
             throw Refusal::notFound();
-        if (world.catalog.settings.at("broken_path") == route->path)
+        if (isBroken(world, route->path))
             throw std::runtime_error("this path is set to fail");
 
         const Json fields = parseBody(body);

@@ -19,7 +19,8 @@ struct World {
     const Course course;
     const Catalog catalog;
     Database db;
-    LocalTime founded; ///< When the database was created; the sample news is dated back from here.
+    LocalTime founded;              ///< When the database was created; the sample news is dated back from here.
+    std::int64_t brokenAnswers = 0; ///< How often the broken path has failed.
 };
 
 /// One user at one moment: what every rule of the world is applied to.

@@ -36,12 +36,13 @@ void BoardMgmt::fillRow(Node& row, const BoardPostRecord& post)
     offerVote(row, post, {Vote::Good, "/board/update/good", "board"});
     offerVote(row, post, {Vote::Bad, "/board/update/bad", "bad_board"});
     offer(row.child("btnEdit"), isOwnEntry(post), [post] { OnClick_EditOpen(post); });
-    onTap(row.child("btnDetail"), [&row, post] { BoardReplyPapulate(row, post); });
+    const PagedList::RecordHandle kept(post);
+    onTap(row.child("btnDetail"), [&row, kept] { BoardReplyPapulate(row, kept); });
     onTap(row.child("btnHidden"), [&row] { BoardReplyUnPapulate(row); });
-    onTap(row.child("btnBoardReplyWrite"), [&row, post] { OnClick_BoardReplyOpen(row, post); });
+    onTap(row.child("btnBoardReplyWrite"), [&row, kept] { OnClick_BoardReplyOpen(row, kept); });
 }
 
-void BoardMgmt::BoardReplyPapulate(Node& row, const BoardPostRecord& post)
+void BoardMgmt::BoardReplyPapulate(Node& row, const PagedList::RecordHandle& post)
 {
     BoardReplyMgmt::of(row, post).GetBoardReplyData_List();
 }
@@ -51,7 +52,7 @@ void BoardMgmt::BoardReplyUnPapulate(Node& row)
     row.child("CommentGroup").get<BoardReplyMgmt>().close();
 }
 
-void BoardMgmt::OnClick_BoardReplyOpen(Node& row, const BoardPostRecord& post)
+void BoardMgmt::OnClick_BoardReplyOpen(Node& row, const PagedList::RecordHandle& post)
 {
     BoardReplyWrite::current().WriteInit(BoardReplyMgmt::of(row, post));
 }

@@ -17,9 +17,9 @@ private:
     void onCreate() override;
     void fillRow(Node& row, const BoardPostRecord& post) override;
 
-    static void BoardReplyPapulate(Node& row, const BoardPostRecord& post);
+    static void BoardReplyPapulate(Node& row, const PagedList::RecordHandle& post);
     static void BoardReplyUnPapulate(Node& row);
-    static void OnClick_BoardReplyOpen(Node& row, const BoardPostRecord& post);
+    static void OnClick_BoardReplyOpen(Node& row, const PagedList::RecordHandle& post);
     static void OnClick_EditOpen(const BoardPostRecord& post);
     void OnClick_Question(Node& button) { leaveFor(button, "2_question"); }
 };

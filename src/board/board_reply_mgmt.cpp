@@ -23,7 +23,7 @@ BoardReplyMgmt::BoardReplyMgmt()
 {
 }
 
-BoardReplyMgmt& BoardReplyMgmt::of(Node& postRow, const Row& post)
+BoardReplyMgmt& BoardReplyMgmt::of(Node& postRow, const PagedList::RecordHandle& post)
 {
     if (Node* group = postRow.find("CommentGroup"))
         return group->get<BoardReplyMgmt>();
@@ -52,7 +52,7 @@ void BoardReplyMgmt::close()
 void BoardReplyMgmt::GetData_Reload(const QString& replyCount)
 {
     m_post.set("reply_count", replyCount);
-    showReplyCount(postRow(), m_post);
+    showReplyCount(postRow(), *m_post);
     SERVER_LAST_GETTIME_BOARD_REPLY = oneDayBack();
     GetBoardReplyData_List();
 }
@@ -89,7 +89,7 @@ void BoardReplyMgmt::fillRow(Node& row, const BoardReplyRecord& reply)
           [this, reply] { BoardReplyWrite::current().WriteInit(*this, reply); });
 
     Node& deleteButton = row.child("btnDelete");
-    deleteButton.setShown(isOwnEntry(m_post) && !isOperatorsEntry(reply));
+    deleteButton.setShown(isOwnEntry(*m_post) && !isOperatorsEntry(reply));
     deleteButton.onRelease([this, reply](Node&) { BoardReplyWrite::current().OnClick_Delete(*this, reply); });
 }
 

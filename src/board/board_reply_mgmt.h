@@ -13,10 +13,11 @@ class BoardReplyMgmt : public EntryList {
 public:
     BoardReplyMgmt();
 
-    /// The reply block of a post's row. It is made on first use, closed, because most rows never need one.
-    static BoardReplyMgmt& of(Node& postRow, const Row& post);
+    /// The reply block of a post's row. It is made on first use, closed, because most rows never need one. It keeps
+    /// the handle on the post's record, and sets the reply count there when the replies change.
+    static BoardReplyMgmt& of(Node& postRow, const PagedList::RecordHandle& post);
 
-    QString postId() const { return m_post.text("user_board_seq"); }
+    QString postId() const { return m_post->text("user_board_seq"); }
 
     /// Shows the replies, from the cache while that is fresh.
     void GetBoardReplyData_List();
@@ -33,7 +34,7 @@ private:
     void setOpen(bool open);
     void fitHeights();
 
-    Row m_post;
+    PagedList::RecordHandle m_post;
     qreal BoardObject_original_height = 0;
     QDateTime SERVER_LAST_GETTIME_BOARD_REPLY;
 };

@@ -6,7 +6,7 @@
 namespace velmora {
 namespace {
 
-constexpr QColor lockedInput{220, 220, 220};
+constexpr QColor lockedField{220, 220, 220};
 constexpr QColor idleDeleteButton{100, 100, 100};
 constexpr const char* notEnoughCoins = "-2";
 
@@ -28,7 +28,12 @@ void Editor::open(const QString& id, const QString& serverText, bool editable)
     Node& input = node(m_inputName);
     input.setText(resolveEscapes(serverText));
     input.setInteractable(editable);
-    input.setColor(editable ? Theme::white : lockedInput);
+    input.setColor(editable ? Theme::white : lockedField);
+    // Text that cannot be changed cannot be saved either; the buttons turn grey with it.
+    for (const char* name : {"btnOpenSave", "btnHiddenSave"}) {
+        if (Node* save = node().find(name))
+            save->setInteractable(editable);
+    }
 
     Node& deleteButton = node("btnDelete");
     deleteButton.setColor(isNew() ? idleDeleteButton : Theme::white);
@@ -52,8 +57,8 @@ void Editor::confirm(const Notice& question, const Change& change)
             hideLoading();
             if (change.costsCoins && answer.result() == notEnoughCoins)
                 return showCoinShortage(change.failureTitleId, "E003");
-            if (answer.result() != "OK")
-                return showFailure(change.failureTitleId);
+            if (!succeededOrTold(answer, {change.failureTitleId}))
+                return;
             hidePanel(node());
             change.done(answer);
         });

@@ -104,12 +104,14 @@ void EntryList::fillCommon(Node& row, const Row& entry)
 void EntryList::renameOwnEntries()
 {
     const Learner me = Learner::me();
-    const std::vector<Node*> rows = node(m_kind.container).childNodes();
-    for (size_t i = 0; i < m_list->rows().size(); ++i) {
-        if (Row entry = m_list->rows()[i]; isOwnEntry(entry)) {
-            entry.set("user_name", me.name).set("badge_text", me.badgeText).set("badge_have_yn", yesNo(me.hasBadge));
-            showAuthor(*rows[i], Learner::of(entry));
-        }
+    for (const Row& entry : m_list->rows()) {
+        if (!isOwnEntry(entry))
+            continue;
+        const QString id = entry.text(m_kind.idField);
+        PagedList::RecordHandle own = *m_list->find(id);
+        own.set("user_name", me.name).set("badge_text", me.badgeText).set("badge_have_yn", yesNo(me.hasBadge));
+        if (Node* row = m_list->rowNode(id))
+            showAuthor(*row, Learner::of(*own));
     }
 }
 
@@ -137,12 +139,14 @@ void EntryList::sendVote(const QString& id, const Vote& vote)
     showLoading();
     // The loading view must go even if this list does not live to see the answer, so its own component asks.
     request(sceneNode("LoadingView").get<Button_Effect>(), vote.path, Body().text(m_kind.idField, id).signedIn(),
-            [vote, count = guard([this, id, vote] { countVote(id, vote); })](const Answer& answer) {
+            [vote, title = m_kind.voteTitleId,
+             count = guard([this, id, vote] { countVote(id, vote); })](const Answer& answer) {
                 logDebug((vote.opinion == Vote::Good ? "GoodUpdateCallBack:" : "BadUpdateCallBack:") + answer.text() +
                          ",httpstatus:" + QString::number(answer.status()));
-                hideLoading();
-                if (answer.result() == "OK")
+                if (succeededOrTold(answer, {title})) {
+                    hideLoading();
                     count();
+                }
             });
 }
 
@@ -152,16 +156,15 @@ void EntryList::countVote(const QString& id, const Vote& vote)
     ClientOperationHistory::OperationAdd(vote.history, id);
     showInfo({.title = tr(m_kind.voteTitleId), .message = tr(good ? "M002" : "M051"), .picture = false});
 
-    const Rows& entries = m_list->rows();
-    const auto voted = std::ranges::find(entries, id, [this](const Row& entry) { return entry.text(m_kind.idField); });
-    if (voted == entries.end())
+    std::optional<PagedList::RecordHandle> voted = m_list->find(id);
+    if (!voted)
         return;
-    if (Row cached = *voted; good) // copies share their fields
-        cached.set("good_count", cached.number("good_count") + 1);
+    if (good)
+        voted->set("good_count", (*voted)->number("good_count") + 1);
     redraw();
     // The redraw closes whatever was open above this row, which would carry the row off the screen.
-    const Node& row = *node(m_kind.container).childNodes().at(voted - entries.begin());
-    sceneNode("SceneControl/ScrollView").get<ScrollView>().reveal(row.child("good_count"));
+    if (const Node* row = m_list->rowNode(id))
+        sceneNode("SceneControl/ScrollView").get<ScrollView>().reveal(row->child("good_count"));
 }
 
 } // namespace velmora

@@ -87,9 +87,8 @@ void ListScreen::pageRefused(int page)
 
 void ListScreen::OnClick_BackSpace()
 {
-    // Pop-ups go first, or the key would throw away the text in the editor beneath them.
-    if (closeShopPanel() || closeFrontPanel({"WindowConfirmPopUp", "WindowOkCancelPopUp"}) ||
-        closeFrontPanel(m_setup.panels))
+    // A pop-up lies over the panel that opened it, so it goes first and the text in an editor beneath it stays.
+    if (closeFrontPanel(shopScenePopups() + m_setup.panels))
         return;
     if (m_tab == Mine)
         showTab(Everyone);

@@ -23,7 +23,7 @@ protected:
         QString listPath;
         QDateTime& fetchTime;
         QString analyticsEvent;
-        /// In the order in which the back key closes them.
+        /// The scene's own panels, which the back key closes as it does its pop-ups: the one in front first.
         QStringList panels;
     };
 

@@ -36,10 +36,10 @@ void ListMenu::SetActiveMenu(const QString& menu_name)
 
 void ListMenu::refreshMarks()
 {
-    const bool hasNews = m_newsFlag == "1";
+    const bool hasNew = m_newOnOwnTab == "1";
     Node& mark = node("NewIcon");
-    mark.setShown(hasNews);
-    mark.get<BlinkEffect>().isBlinkStart = hasNews;
+    mark.setShown(hasNew);
+    mark.get<BlinkEffect>().isBlinkStart = hasNew;
 }
 
 void ListMenu::OnClick_btnHome(Node& item)
@@ -50,7 +50,7 @@ void ListMenu::OnClick_btnHome(Node& item)
 void ListMenu::OnClick_btnMyPage(Node& item)
 {
     pressThen(item, [this] {
-        m_newsFlag = "0";
+        m_newOnOwnTab = "0";
         ListScreen::current().reloadTab(ListScreen::Mine);
     });
 }

@@ -14,8 +14,8 @@ public:
     void SetActiveMenu(const QString& menu_name);
 
 protected:
-    /// `newsFlag` is "1" while something waits for the learner on their own tab.
-    ListMenu(QString& newsFlag, QString helpPanel) : m_newsFlag(newsFlag), m_helpPanel(std::move(helpPanel)) {}
+    /// `newOnOwnTab` is "1" while something new waits for the learner on their own tab.
+    ListMenu(QString& newOnOwnTab, QString helpPanel) : m_newOnOwnTab(newOnOwnTab), m_helpPanel(std::move(helpPanel)) {}
 
     virtual void refreshMarks();
     virtual void openEditor() = 0;
@@ -27,7 +27,7 @@ private:
     void OnClick_btnWrite(Node& item);
     void OnClick_btnHelp(Node& item);
 
-    QString& m_newsFlag;
+    QString& m_newOnOwnTab;
     QString m_helpPanel;
 };
 

@@ -99,9 +99,9 @@ void QuestionMgmt::OnClick_EditOpen(const QuestionRecord& question)
 
 void question_detail_link::onCreate()
 {
-    // A path may hold blanks, so a match can end in some.
-    static const QString RegexURL = R"(http(s)?://([\w-]+\.)+[\w-]+(/[\w\- ./?%&=]*)?)";
-    node().get<Label>().setLinks(RegexURL, Qt::blue, [](const QString& link) { openUrl(link.trimmed()); });
+    // An address ends at white space, so the words after it stay plain text.
+    static const QString RegexURL = R"(http(s)?://([\w-]+\.)+[\w-]+(/[\w\-./?%&=]*)?)";
+    node().get<Label>().setLinks(RegexURL, Qt::blue, openUrl);
 }
 
 } // namespace velmora

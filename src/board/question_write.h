@@ -13,7 +13,7 @@ public:
     QuestionWrite();
 
     void WriteInit() { openEmpty(); }
-    /// An answered question keeps its text, but can still be hidden, shown or deleted.
+    /// An answered question keeps its text and can only be deleted.
     void PopupQuestionDetailShow(const Row& question);
 
 private:

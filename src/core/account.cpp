@@ -170,7 +170,12 @@ void CommonUtility::UserSlideClinetDataClear()
 
 void CommonUtility::UserDataClear()
 {
+    // Whether this build is under review depends on the installed version, not on the account, and start-up learns
+    // it before a new device registers.
+    const QString reviewFlag = GetReviewVresion();
     deleteAllStoredValues();
+    if (!reviewFlag.isEmpty())
+        SetReviewVresion(reviewFlag);
     CacheFileAllClean();
     SetStageClearServerTimeAllClear();
     Server_Data_Collection::Server_Data_Collection_Clear();

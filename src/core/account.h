@@ -53,7 +53,8 @@ void SetUserStatusInfo(const UserStatusRecord& UserInfoJson);
 void UserClientDataClear();
 /// Forgets which slides, quizzes and steps the server has accepted.
 void UserSlideClinetDataClear();
-/// Deletes everything the device keeps about the user: stored values, cached files and lists in memory.
+/// Deletes everything the device keeps about the user: stored values, cached files and lists in memory. Only the
+/// review flag, which belongs to the installed build, stays.
 void UserDataClear();
 /// Wipes as UserDataClear does and adopts another account. Returns false, with nothing changed, unless it is
 /// given a key and a user number. The caller then loads "1_lobby".

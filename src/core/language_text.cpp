@@ -47,8 +47,12 @@ void SetLanguage()
     if (IsSetup())
         return;
     LocalLaunageDictionay = readFile(cachePath(AppConst::GetLanguageFileName()));
-    if (LocalLaunageDictionay.isEmpty())
-        LocalLaunageDictionay = readFile(":/" + AppConst::GetLanguageResource() + ".xml");
+    // A downloaded file may be older than the app, so an id it lacks keeps the text the app was built with.
+    const Dictionary builtIn = readFile(":/" + AppConst::GetLanguageResource() + ".xml");
+    for (auto entry = builtIn.begin(); entry != builtIn.end(); ++entry) {
+        if (!LocalLaunageDictionay.contains(entry.key()))
+            LocalLaunageDictionay.insert(entry.key(), entry.value());
+    }
 }
 
 bool IsSetup()

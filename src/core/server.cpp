@@ -12,6 +12,13 @@ namespace velmora {
 
 using CommonUtility::GetUserSeq;
 
+namespace {
+
+/// What the callbacks get in place of a body when no answer came.
+const QString networkFailureText = "A network error has occurred.";
+
+} // namespace
+
 Body& Body::operator=(const Body& other)
 {
     m_fields = other.m_fields.clone();
@@ -51,7 +58,9 @@ Body& Body::signedInUserFirst()
 }
 
 Answer::Answer(QString answerText, int httpStatus)
-    : m_text(std::move(answerText)), m_status(httpStatus), m_json(Row::parse(m_text)), m_rows(m_json.rows("data"))
+    : m_text(std::move(answerText)), m_status(httpStatus),
+      m_reachedServer(m_status != AppConst::WEB_API_ERROR_HTTP_CODE || m_text != networkFailureText),
+      m_json(Row::parse(m_text)), m_rows(m_json.rows("data"))
 {
 }
 
@@ -127,7 +136,7 @@ engine::Task ServerAPIComm::Post(QString url, QString pPostJsonData, onComplete 
 
     const bool failed = transfer->response().networkFailure();
     const int status = failed ? AppConst::WEB_API_ERROR_HTTP_CODE : transfer->response().status;
-    const QString text = failed ? "A network error has occurred." : QString::fromUtf8(transfer->response().body);
+    const QString text = failed ? networkFailureText : QString::fromUtf8(transfer->response().body);
     transfer.reset();
     if (status == AppConst::WEB_API_OK)
         co_await engine::nextFrame();

@@ -56,6 +56,8 @@ public:
 
     /// The status is 200.
     bool arrived() const;
+    /// Some answer came, whatever its status; false when the network failed.
+    bool reachedServer() const { return m_reachedServer; }
     /// The status is 200 and "result" is "OK".
     bool ok() const;
 
@@ -71,6 +73,7 @@ public:
 private:
     QString m_text;
     int m_status;
+    bool m_reachedServer;
     Row m_json;
     Rows m_rows;
 };

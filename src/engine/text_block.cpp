@@ -8,10 +8,42 @@
 namespace engine {
 namespace {
 
+constexpr QChar wordJoiner = u'\u2060';
+
+/// Kana, the iteration mark and the common kanji.
+bool isJapanese(QChar c)
+{
+    return (c >= u'\u3040' && c <= u'\u30FF') || c == u'\u3005' || (c >= u'\u4E00' && c <= u'\u9FFF');
+}
+
+/// What may follow the last word of a paragraph: full stops, commas, closing brackets and blanks.
+bool isClosingMark(QChar c)
+{
+    return c.isSpace() || QStringView(u"。、，．！？」』）〉》】〕…‥.,!?)\"'").contains(c);
+}
+
+/// Japanese may break between any two characters, so a paragraph could end on a line of one syllable and its full
+/// stop ("…ございま" / "す。"). Joining its last three characters keeps them on one line.
+void keepJapaneseEndsTogether(QString& text)
+{
+    constexpr int together = 3;
+    for (qsizetype end = text.size(); end > 0;) {
+        const qsizetype start = text.lastIndexOf(QChar(QChar::LineSeparator), end - 1) + 1;
+        qsizetype word = end;
+        while (word > start && isClosingMark(text[word - 1]))
+            --word;
+        for (int joined = 1; joined < together && word - 2 >= start; ++joined, --word) {
+            if (!isJapanese(text[word - 1]) || !isJapanese(text[word - 2]))
+                break;
+            text.insert(word - 1, wordJoiner);
+        }
+        end = start - 1;
+    }
+}
+
 /// Korean wraps between words, but Unicode's default allows a break after every syllable; a word joiner forbids it.
 QString prepared(const QString& text, bool wrap)
 {
-    constexpr QChar wordJoiner = u'\u2060';
     const auto isSyllable = [](QChar c) { return c >= u'\uAC00' && c <= u'\uD7A3'; };
     QString result;
     result.reserve(text.size());
@@ -21,6 +53,8 @@ QString prepared(const QString& text, bool wrap)
         if (c != '\r')
             result += c == '\n' ? QChar(QChar::LineSeparator) : c;
     }
+    if (wrap)
+        keepJapaneseEndsTogether(result);
     return result;
 }
 

@@ -14,6 +14,11 @@ void LevelListScreen::onCreate()
     SetDragThreshold();
 }
 
+void LevelListScreen::onSceneUnloaded()
+{
+    platform::services().device->setKeepAwake(false);
+}
+
 void LevelListScreen::onStart()
 {
     takeBannerRoom(*this, node("ScrollView"), bannerRoom);

@@ -11,8 +11,10 @@ inline constexpr qreal bannerRoom = 120;
 /// It sits on a LevelListPanel.
 class LevelListScreen : public Controller {
 protected:
+    /// The display stays awake from here until the scene is unloaded.
     void onCreate() override;
     void onStart() override;
+    void onSceneUnloaded() override;
 
     /// Fills the chooser through `offerLevels` and asks for the rows of its first option.
     virtual void GetLevelDataRetreive(const Rows& levels) = 0;
@@ -25,7 +27,8 @@ protected:
 
     /// Replaces the rows by one copy of the template for each record, and takes the loading view away.
     void showRows(const QString& rowTemplate, const Rows& records, const std::function<void(Node&, int)>& fill);
-    /// The back key: closes the first of these panels that is open and returns its name, else leaves the scene.
+    /// The back key: closes the front-most open one of these panels or the information pop-up and returns its name;
+    /// with none open, leaves the scene.
     static QString closePanelOrLeave(const QStringList& panels);
 };
 

@@ -12,6 +12,15 @@
 #include "main/today_quiz_control.h"
 
 namespace velmora {
+namespace {
+
+/// The day's pop-ups open at once. Each waits out of sight while one in front of it shows; front to back.
+const QStringList dailyQueue{"NotificationPrompt", "WindowMyStageStatus", "WindowLoginBonusPopUp",
+                             "WindowConfirmPopUp", "WindowEventPopUp",    "WindowCalendarBlock"};
+/// These only hold back the others: the notification prompt, and the message that the bonus has been received.
+const QStringList queueHolders{"NotificationPrompt", "WindowConfirmPopUp"};
+
+} // namespace
 
 void studylevel_view_control::openDailyPopups()
 {
@@ -19,10 +28,8 @@ void studylevel_view_control::openDailyPopups()
         sceneNode("WindowLoginBonusPopUp").get<login_item_control>().GetLoginItem_Server();
 
     const QString event = CommonUtility::GetEventNoticeNew();
-    if (event != "0" && event != CommonUtility::GetEventNoticeNoMore()) {
+    if (event != "0" && event != CommonUtility::GetEventNoticeNoMore())
         sceneNode("WindowEventPopUp").get<event_view_control>().GetDataServer();
-        placePanel("WindowEventPopUp");
-    }
     OpenCheerupAppear();
     OpenCalrendarPopup();
     OpenNewsPopup();
@@ -37,7 +44,6 @@ void studylevel_view_control::OpenCheerupAppear()
     auto& view = sceneNode("WindowMyStageStatus").get<study_cheerup_control>();
     view.CheerupSetup(false, AppConst::STAGE_COMPLETE_COUNT.toInt());
     view.CheerupAppear(false);
-    view.onClosed = guard([this] { isCheerupPopupTouched = true; });
     CommonUtility::SetCheerupPopupTime(formatSeconds(engine::now()));
     isCheerupPopupTouched = false;
 }
@@ -46,7 +52,7 @@ void studylevel_view_control::OpenCalrendarPopup()
 {
     if (CommonUtility::GetCalendarPopupDate() == todayStamp())
         return;
-    after(pressDelay, [this] { LoginLogCalendar_Start(); });
+    m_calendarOpening = after(pressDelay, [this] { LoginLogCalendar_Start(); });
     isCalrendarPopupTouched = false;
     CommonUtility::SetCalendarPopupDate(todayStamp());
 }
@@ -68,10 +74,35 @@ void studylevel_view_control::LoginLogCalendar_Start()
     MoveActionMgmt::StartMoveToAppear(calendar);
 }
 
+void studylevel_view_control::queueDailyPopups()
+{
+    bool oneInFront = false;
+    for (const QString& name : dailyQueue) {
+        Node& popup = sceneNode(name);
+        if (!queueHolders.contains(name))
+            popup.setOpacity(oneInFront ? 0 : 1);
+        oneInFront = oneInFront || popup.isVisible();
+    }
+}
+
+void studylevel_view_control::settleDailyViews()
+{
+    // However a view goes, by its buttons, by the back key or because it could not be loaded, the quiz may follow.
+    const auto settle = [](bool& touched, const QString& view, bool onItsWay) {
+        touched = touched || (!onItsWay && !isPanelOpen(view));
+    };
+    settle(isCheerupPopupTouched, "WindowMyStageStatus", false);
+    settle(isCalrendarPopupTouched, "WindowCalendarBlock", m_calendarOpening.isRunning());
+    settle(isNewsPopupTouched, "NewsDetailView", sceneNode("NewsDetailView").get<news_detail>().isLoading());
+}
+
 void studylevel_view_control::onUpdate(double frameTime)
 {
+    queueDailyPopups();
+    settleDailyViews();
+
     constexpr double secondsBeforeQuiz = 5;
-    if (!hasDailyQuiz() || isOpenedTodayQuiz || isClickedTodayQuizButton)
+    if (!hasDailyQuiz() || isOpenedTodayQuiz || isClickedTodayQuizButton || isAutoQuizAsked)
         return;
     if (isCheerupPopupTouched && isCalrendarPopupTouched && isNewsPopupTouched)
         firstOpenTodayElapseTime += frameTime;
@@ -83,8 +114,10 @@ void studylevel_view_control::onUpdate(double frameTime)
 
 void studylevel_view_control::Auto_TodayQuiz_Start()
 {
-    if (CommonUtility::GetTodayQuizPopupTime() != todayStamp())
-        after(pressDelay, [this] { TodayQuiz_Start(); });
+    if (CommonUtility::GetTodayQuizPopupTime() == todayStamp())
+        return;
+    isAutoQuizAsked = true; // a quiz that cannot be had is told once, and not asked for again on this visit
+    after(pressDelay, [this] { TodayQuiz_Start(); });
 }
 
 void studylevel_view_control::TodayQuiz_Start()

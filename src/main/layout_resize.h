@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main/road/level_road.h"
 #include "widgets/screen_fit.h"
 
 namespace velmora {
@@ -12,6 +13,14 @@ class main_layout_resize : public Component {
                              {.names = {"LevelScrollView"}, .taller = 2},
                              {.names = {"btnContinue"}, .up = -1}});
     }
+    void onUpdate(double /*frameTime*/) override
+    {
+        // The tab bar finds its place when it starts, after this.
+        if (!std::exchange(m_roadPlaced, true))
+            keepLevelNamesInSight(node());
+    }
+
+    bool m_roadPlaced = false;
 };
 
 /// The same for the news list and the news detail.

@@ -8,6 +8,7 @@
 #include "course/level_list.h"
 #include "main/header/header_menu_control.h"
 #include "main/road/level_road.h"
+#include "main/today_quiz_control.h"
 #include "widgets/blinkers.h"
 #include "widgets/bottom_menu.h"
 
@@ -16,14 +17,14 @@
 namespace velmora {
 namespace {
 
-/// What the back key closes, in the order in which the panels lie from front to back.
-const QStringList PopupList{// Questions and notices
-                            "WindowConfirmPopUp", "NotificationPrompt", "WindowOkCancelPopUp",
-                            "WindowCoinRemainErrorPopUp", "WindowBuyItemPopUp", "WindowFreeCoinPopUp",
-                            "WindowSSOLoginPopUp",
-                            // Views
-                            "WindowMyStageStatus", "WindowLoginBonusPopUp", "WindowEventPopUp", "WindowCoinPopUp",
-                            "NewsDetailView", "NewsListView", "WindowMyItemPopUp", "WindowCalendarBlock"};
+/// Every pop-up and panel of the screen, which the back key closes front-most first.
+const QStringList PopupList{
+    // Questions and notices
+    "WindowConfirmPopUp", "NotificationPrompt", "WindowOkCancelPopUp", "WindowCoinRemainErrorPopUp",
+    "WindowBuyItemPopUp", "WindowFreeCoinPopUp", "WindowSSOLoginPopUp", "QuizSuccessView", "QuizFailView",
+    // Views
+    "WindowMyStageStatus", "WindowLoginBonusPopUp", "WindowEventPopUp", "WindowCoinPopUp", "NewsDetailView",
+    "NewsListView", "WindowMyItemPopUp", "WindowCalendarBlock", "TodayQuizView"};
 
 bool isNewUser()
 {
@@ -106,7 +107,12 @@ void studylevel_view_control::GetDataRetreive(const Rows& levels)
 
 void studylevel_view_control::OnClick_BackKey()
 {
-    if (closeFrontPanel(PopupList) || mainHeader().closeTopMenu())
+    if (const Node* closed = closeFrontPanel(PopupList)) {
+        if (closed->name() == "TodayQuizView")
+            sceneNode("TodayQuizView").get<today_quiz_control>().leave();
+        return;
+    }
+    if (mainHeader().closeTopMenu())
         return;
     askYesNo(*this, {tr("041"), tr("Q011")}, Application_Quit);
 }

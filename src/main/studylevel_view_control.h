@@ -25,6 +25,9 @@ private:
 
     // ---- daily_popups.cpp
     void openDailyPopups();
+    void queueDailyPopups();
+    /// A view that this screen opened by itself holds the daily quiz back while it is on its way or open.
+    void settleDailyViews();
     void OpenCheerupAppear();
     void OpenCalrendarPopup();
     void OpenNewsPopup();
@@ -53,7 +56,9 @@ private:
 
     bool isOpenedTodayQuiz = false;
     bool isClickedTodayQuizButton = false;
+    bool isAutoQuizAsked = false;
     double firstOpenTodayElapseTime = 0;
+    Step m_calendarOpening;
 };
 
 /// The controller of the active scene, which must be the main screen.

@@ -7,6 +7,7 @@
 #include "course/player/interstitial_control.h"
 #include "course/player/page_strip.h"
 #include "widgets/banner.h"
+#include "widgets/popups.h"
 
 namespace velmora {
 namespace {
@@ -31,16 +32,18 @@ void today_quiz_control::GetTodayQuizDataServer()
 {
     if (std::exchange(m_opening, true))
         return;
-    request(*this, "/today/get/quiz", Body().user().signedIn(), [this](const Answer& answer) {
+    request(*this, "/today/get/quiz", Body().user().signedIn(), [this, fetch = ++m_fetches](const Answer& answer) {
         logDebug(QString("Daily quiz: %1 %2").arg(answer.status()).arg(answer.text()));
+        if (fetch != m_fetches)
+            return;
         Rows quizzes = answer.ok() ? PageStrip::playable(answer.rows()) : Rows();
         std::erase_if(quizzes, std::not_fn(PageStrip::isQuiz));
         if (quizzes.size() >= fewestQuizzes) {
-            start(Slide_Action_Start(std::move(quizzes)));
+            m_building = start(Slide_Action_Start(std::move(quizzes)));
             return;
         }
         m_opening = false;
-        hideLoading();
+        showFailure();
         if (isRepeat) { // the view is up with neither pages nor a way out
             dismiss();
             MainSound::MainSound_Play();
@@ -111,10 +114,17 @@ void today_quiz_control::onClick_btnStart(Node& button)
 
 void today_quiz_control::onClick_btnClose(Node& button)
 {
-    pressThen(button, [this] {
-        dismiss();
-        MainSound::MainSound_Play();
-    });
+    pressThen(button, [this] { leave(); });
+}
+
+void today_quiz_control::leave()
+{
+    ++m_fetches;
+    m_building.stop();
+    if (std::exchange(m_opening, false))
+        hideLoading();
+    dismiss();
+    MainSound::MainSound_Play();
 }
 
 void today_quiz_control::onClick_btnRepeat(Node& button)

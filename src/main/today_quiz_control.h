@@ -15,6 +15,8 @@ public:
     /// Fetches the day's quizzes and opens them. The caller shows the loading view; this takes it away again.
     /// A call is dropped while an earlier one is under way.
     void GetTodayQuizDataServer();
+    /// Closes the daily quiz as its close button does, also while a set is on its way: the music plays again.
+    void leave();
 
     bool Next_Slide_Move() override;
     bool Prev_Slide_Move() override;
@@ -40,7 +42,10 @@ private:
 
     AudioSource m_audio;
     Step m_ending;
+    Step m_building;
     bool m_opening = false;
+    /// Counts the fetches, so that the answer to one that was left behind is passed over.
+    int m_fetches = 0;
     /// This set was asked for with the repeat button, and skips the start screen.
     bool isRepeat = false;
 };

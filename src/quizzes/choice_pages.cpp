@@ -23,7 +23,7 @@ void ChoicePage::fill(const SlideRecord& record)
     for (int number = 1; number <= boxCount; ++number) {
         const QString digit = QString::number(number);
         choices[number - 1] = {number, record.text("slide_image" + digit), record.text("slide_text" + digit)};
-        Node& box = part("SelectBox", number);
+        Node& box = numbered("SelectBox", number);
         box.onRelease([this, number](Node&) { onClick_SelectBox(number); });
         if (isReview() && record.text("slide_update_date") == digit)
             box.setColor(Theme::grey);
@@ -33,9 +33,9 @@ void ChoicePage::fill(const SlideRecord& record)
 
 void ChoicePage::onClick_SelectBox(int answer)
 {
-    if (!hasArrived() || isBusy())
+    if (!hasBeenCentred() || isBusy())
         return;
-    Node& box = part("SelectBox", answer);
+    Node& box = numbered("SelectBox", answer);
     const auto read = [this, given = QString::number(answer)] { return Attempt{given == slide_answer, given}; };
     if (!isFirstTimeRanking()) {
         onClick_Confrim(box, read);
@@ -57,26 +57,26 @@ void ChoicePage::SetQuizRestudyInit()
 void ChoicePage::markPick(int picked)
 {
     for (int number = 1; number <= boxCount; ++number) {
-        auto& box = part("SelectBox", number).get<Box>();
+        auto& box = numbered("SelectBox", number).get<Box>();
         box.setColor(number == picked ? pickedBox : Theme::white);
         box.setBorder(number == picked ? pickedOutline : 0, Theme::blue);
     }
 }
 
-Node& ChoicePage::part(const char* name, int number) const
+Node& ChoicePage::numbered(const char* name, int number) const
 {
     return node(name + QString::number(number));
 }
 
 void ChoicePage::showText(int number, const QString& text)
 {
-    part("AnswerText", number).setShown(!text.isEmpty());
-    part("AnswerText", number).setText(text);
+    numbered("AnswerText", number).setShown(!text.isEmpty());
+    numbered("AnswerText", number).setText(text);
 }
 
 void ChoicePage::showPicture(int number, const QString& name)
 {
-    Node& picture = part("AnswerImage", number);
+    Node& picture = numbered("AnswerImage", number);
     picture.setShown(!name.isEmpty());
     if (!name.isEmpty())
         start(CommonUtility::PhotoImageDownload(name, int(picture.width()), int(picture.height()), picture));
@@ -85,7 +85,7 @@ void ChoicePage::showPicture(int number, const QString& name)
 void ChoicePage::raiseBoxes(const Rises& rises)
 {
     for (int number = 1; number <= boxCount; ++number)
-        part("SelectBox", number).moveBy(0, rises[number - 1] * AppConst::newPlusPosition);
+        numbered("SelectBox", number).moveBy(0, rises[number - 1] * AppConst::newPlusPosition);
 }
 
 void quiz_template1_play::fillBoxes(Choices choices)
@@ -110,11 +110,11 @@ void quiz_template1_play::placeBox(const Choice& choice)
     constexpr qreal listTop = 350, listPitch = 300;
     constexpr qreal pictureOnlyHeight = 450, pictureOnlyLowerRow = -400;
 
-    Node& box = part("SelectBox", choice.number);
+    Node& box = numbered("SelectBox", choice.number);
     if (choice.picture.isEmpty()) {
         box.setPos(0, listTop - listPitch * (choice.number - 1));
         box.setSize(listBox);
-        Node& caption = part("AnswerText", choice.number);
+        Node& caption = numbered("AnswerText", choice.number);
         caption.setPos(0, 0);
         caption.setSize(listCaption);
         caption.get<Label>().setSize(listLabel);
@@ -124,7 +124,7 @@ void quiz_template1_play::placeBox(const Choice& choice)
         box.setHeight(pictureOnlyHeight);
         if (choice.number > 2)
             box.setPosY(pictureOnlyLowerRow);
-        part("AnswerImage", choice.number).setPos(0, 0);
+        numbered("AnswerImage", choice.number).setPos(0, 0);
     }
     box.moveBy(0, AppConst::newPlusPosition / 2);
 }

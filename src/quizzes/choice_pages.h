@@ -30,7 +30,7 @@ protected:
     virtual void fillBoxes(Choices choices) = 0;
 
     /// The node called `name` followed by the box's number.
-    Node& part(const char* name, int number) const;
+    Node& numbered(const char* name, int number) const;
     /// Each hides its node when there is nothing to show.
     void showText(int number, const QString& text);
     void showPicture(int number, const QString& name);

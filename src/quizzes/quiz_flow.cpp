@@ -37,7 +37,7 @@ void QuizPage::judgeForRanking(const Attempt& attempt)
 
 void QuizPage::judgeWithPopup(const Attempt& attempt)
 {
-    quiz_result_control::showAnswer(attempt.right, IsFirstAnswer);
+    quiz_result_control::showAnswer(attempt.right, IsFirstAnswer && countsFirstAnswer());
     if (attempt.right)
         SetQuizCompleteSuccess();
     else if (IsCompleteSlide == "0")

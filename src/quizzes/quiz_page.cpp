@@ -62,7 +62,7 @@ void QuizPage::onUpdate(double /*frameTime*/)
 
 void QuizPage::btn_Next_Click(Node& button)
 {
-    if (!hasArrived() || isBusy())
+    if (!hasBeenCentred() || isBusy())
         return;
     playPress(button);
     Next_Slide_Move();

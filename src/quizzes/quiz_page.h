@@ -26,12 +26,14 @@ protected:
 
     /// Seconds from an answer's pop-up until the page takes another answer.
     virtual double retryDelay() const { return 2.5; }
+    /// Whether the page's first answer counts towards the pop-ups' bands.
+    virtual bool countsFirstAnswer() const { return true; }
     /// What the kind adds to the frame.
     virtual void fill(const SlideRecord& record) = 0;
     /// An answer has run its course, the wait for another try included.
     virtual void onJudged(const Attempt& /*attempt*/) {}
 
-    /// Plays the press effect and judges what `read` gives as that ends. Ignored while the page is busy.
+    /// A tap on "btnConfirm" or a plain box tap: judges what `read` gives after the press effect, unless busy.
     void onClick_Confrim(Node& button, ReadAttempt read);
     /// Makes "btnConfirm" blue and lets it give the answer.
     void armConfirm(ReadAttempt read);
@@ -42,7 +44,7 @@ protected:
     bool isFirstTimeRanking() const { return IsRankingQuiz && !IsQuizStepCompelete; }
     bool isReview() const { return IsRankingQuiz && IsQuizStepCompelete; }
     /// The page has been centred once.
-    bool hasArrived() const { return IsSildePositioned; }
+    bool hasBeenCentred() const { return IsSildePositioned; }
     /// An answer, a report or a move is under way.
     bool isBusy() const { return m_locked || m_awaited > 0; }
 

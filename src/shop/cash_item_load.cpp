@@ -150,10 +150,8 @@ void cash_item_load::onClick_RewardMovie()
 
 void cash_item_load::OpenRewardItemCallBack(const Answer& answer)
 {
-    if (!answer.arrived())
+    if (!succeededOrTold(answer, {"038"}))
         return;
-    if (!answer.ok())
-        return showFailure("038");
     if (answer.data().number("today_reward_count") >= AppConst::REWARD_MAX_COUNT)
         return showInfo({tr("037"), tr("E016")});
 
@@ -172,8 +170,8 @@ void cash_item_load::UserSenddReward()
 
 void cash_item_load::RecieveRewardItemCallBack(const Answer& answer)
 {
-    if (!answer.ok())
-        return showFailure("038");
+    if (!succeededOrTold(answer, {"038"}))
+        return;
     showInfo({tr("039"), tr("M008")}, "WindowFreeCoinPopUp");
     AppConst::SERVER_LAST_GETTIME_YOPJON_LOG = oneDayBack();
     reloadUser(*this);

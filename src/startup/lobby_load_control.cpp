@@ -53,6 +53,7 @@ void lobby_load_control::onCreate()
     EXPOSE(OnClick_VersionUp);
     EXPOSE(OnClick_AfterVersionUp);
     EXPOSE(Application_Quit);
+    EXPOSE(tryAgain);
     SetDragThreshold();
 }
 
@@ -99,13 +100,33 @@ void lobby_load_control::takeAppInfo(const Answer& answer)
 {
     node(connectionIndicator).setShown(false);
     if (!answer.arrived())
-        showInfo({tr("009"), answer.text()});
-    if (!answer.ok() || answer.rows().empty()) {
-        node("Unreachable").setShown(true);
-        return;
-    }
+        reportUnreachable(answer);
+    else if (!answer.ok() || answer.rows().empty())
+        offerToTryAgain();
+    else
+        followAppInfo(answer.rows().front());
+}
 
-    const AppStatusRecord& appInfo = answer.rows().front();
+void lobby_load_control::reportUnreachable(const Answer& answer)
+{
+    showInfo({tr("009"), answer.reachedServer() ? answer.text() : tr("Network_Error")});
+    offerToTryAgain();
+}
+
+void lobby_load_control::offerToTryAgain()
+{
+    node("Unreachable").setShown(true);
+}
+
+void lobby_load_control::tryAgain()
+{
+    node("Unreachable").setShown(false);
+    node(connectionIndicator).setShown(true);
+    GetAppInfoServer();
+}
+
+void lobby_load_control::followAppInfo(const AppStatusRecord& appInfo)
+{
     StoreURL = withCacheBreaker(appInfo.text("store_url"));
     SetAppStatusInfo(appInfo);
     if (appInfo.text("version").isEmpty() || passesReleaseChecks(appInfo))

@@ -13,7 +13,8 @@ namespace velmora {
 ///
 /// The road: measure the screen, wait for the platform's services, fetch the texts, check version and maintenance,
 /// and offer the start button or the sign-in choices. Start then registers the device if it is new, loads the user
-/// and opens "5_main". A failure ends the road; it is not tried again inside the scene.
+/// and opens "5_main". When the server cannot be asked for the application information, the start view offers to ask
+/// again; any later failure ends the road.
 class lobby_load_control : public Controller {
     void onCreate() override;
     void onStart() override;
@@ -23,6 +24,11 @@ class lobby_load_control : public Controller {
     Task LanguageDownloadStart();
     void GetAppInfoServer();
     void takeAppInfo(const Answer& answer);
+    /// The information pop-up with what went wrong, then the way to try again.
+    void reportUnreachable(const Answer& answer);
+    void offerToTryAgain();
+    void tryAgain();
+    void followAppInfo(const AppStatusRecord& appInfo);
     /// Shows the update and maintenance pop-ups as needed. False when one of them closes the road.
     bool passesReleaseChecks(const AppStatusRecord& appInfo);
     void offerEntry();

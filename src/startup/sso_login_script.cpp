@@ -63,7 +63,7 @@ void SSOLoginScript::CallAppleSign()
 void SSOLoginScript::onClose_Click()
 {
     Node* panel = &node();
-    while (!panel->tryGet<panel_control>())
+    while (!panel->tryGet<ClosablePanel>())
         panel = panel->parentNode();
     hidePanel(*panel);
 }

@@ -19,7 +19,7 @@ void registerWidgetsComponents(engine::ComponentRegistry& registry)
     registry.add<bottom_menu_control>("bottom_menu_control");
     registry.add<confirm_window_popup_control>("confirm_window_popup_control");
     registry.add<maintenannce_window_control>("maintenannce_window_control");
-    registry.add<panel_control>("panel_control");
+    registry.add<ClosablePanel>("ClosablePanel");
     registry.add<slide_page_control>("slide_page_control");
     registry.add<swipe_move_horizontal>("swipe_move_horizontal");
     registry.add<swipe_move_vertical>("swipe_move_vertical");

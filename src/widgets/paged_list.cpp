@@ -9,6 +9,20 @@ PagedList::PagedList(Setup setup) : m_setup(std::move(setup)), m_more(m_setup.co
     m_more.setShown(false);
 }
 
+std::optional<PagedList::RecordHandle> PagedList::find(const QString& id) const
+{
+    const auto found =
+        std::ranges::find(m_rows, id, [this](const Row& record) { return record.text(m_setup.idField); });
+    if (found == m_rows.end())
+        return std::nullopt;
+    return RecordHandle(*found);
+}
+
+Node* PagedList::rowNode(const QString& id) const
+{
+    return m_rowNodes.value(id).get();
+}
+
 void PagedList::addPage(int page, const Rows& rows)
 {
     if (page == 0) {
@@ -39,11 +53,14 @@ void PagedList::removeRowNodes()
         if (child != &m_more)
             child->destroy();
     }
+    m_rowNodes.clear();
 }
 
 void PagedList::append(const Row& record)
 {
-    m_setup.fill(instantiate(m_setup.rowTemplate, m_setup.container), record);
+    Node& row = instantiate(m_setup.rowTemplate, m_setup.container);
+    m_rowNodes.insert(record.text(m_setup.idField), row);
+    m_setup.fill(row, record);
     m_more.toFront();
 }
 

@@ -3,6 +3,10 @@
 #include "core/prelude.h"
 #include "core/row.h"
 
+#include <QHash>
+
+#include <optional>
+
 namespace velmora {
 
 /// A list that grows a page at a time. It draws its rows into a stack that also holds the button "btnMore", which
@@ -21,9 +25,34 @@ public:
         std::function<void(Node& row, const Row& record)> fill;
     };
 
+    /// A handle on one of the list's records, for changing it where the list keeps it: what is set through the handle,
+    /// the list shows when it next draws the row.
+    class RecordHandle {
+    public:
+        RecordHandle() = default;
+        /// `kept` is a record that the list drew.
+        explicit RecordHandle(const Row& kept) : m_kept(kept) {}
+
+        const Row& operator*() const { return m_kept; }
+        const Row* operator->() const { return &m_kept; }
+        template <typename Value>
+        RecordHandle& set(QAnyStringView key, const Value& value)
+        {
+            m_kept.set(key, value);
+            return *this;
+        }
+
+    private:
+        Row m_kept; // a copy of a Row holds the same fields
+    };
+
     explicit PagedList(Setup setup);
 
     const Rows& rows() const { return m_rows; }
+    /// The record with that id, or nothing when the list has none.
+    std::optional<RecordHandle> find(const QString& id) const;
+    /// The row that shows the record with that id, or null.
+    Node* rowNode(const QString& id) const;
     int nextPage() const { return m_nextPage; }
     Node& moreButton() const { return m_more; }
 
@@ -39,6 +68,7 @@ private:
     Setup m_setup;
     Node& m_more;
     Rows m_rows;
+    QHash<QString, NodeRef> m_rowNodes;
     int m_nextPage = 0;
 };
 

@@ -47,7 +47,7 @@ bool isPanelOpen(const QString& name)
     return panel && isPanelOpen(*panel);
 }
 
-Node* closeFrontPanel(const QStringList& names)
+Node* frontPanel(const QStringList& names)
 {
     Node* front = nullptr;
     for (const QString& name : names) {
@@ -55,6 +55,12 @@ Node* closeFrontPanel(const QStringList& names)
         if (panel && isPanelOpen(*panel) && (!front || panel->isInFrontOf(*front)))
             front = panel;
     }
+    return front;
+}
+
+Node* closeFrontPanel(const QStringList& names)
+{
+    Node* front = frontPanel(names);
     if (front)
         hidePanel(*front);
     return front;

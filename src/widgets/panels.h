@@ -19,8 +19,10 @@ void hidePanel(const QString& name);
 /// False also when the scene has no such panel.
 bool isPanelOpen(const QString& name);
 
-/// What the back key does in every scene: hides the front-most of these panels that is open and returns it, or null
-/// when none is. The order of the names does not matter; what is drawn over the others goes first.
+/// The open panel among these that is drawn over the others, or null when none is open. The order of the names does
+/// not matter, and a name that the scene lacks is passed over.
+Node* frontPanel(const QStringList& names);
+/// What the back key does in every scene: hides the front panel among these and returns it, or null when none is open.
 Node* closeFrontPanel(const QStringList& names);
 
 void showLoading();
@@ -42,7 +44,7 @@ inline void StartMoveToClose(Node& panel)
 } // namespace MoveActionMgmt
 
 /// On every panel. Offers the handler "closePanel" to a close button that has nothing else to do.
-class panel_control : public Component {
+class ClosablePanel : public Component {
     void onCreate() override { EXPOSE(closePanel); }
     void closePanel() { hidePanel(node()); }
 };

@@ -56,7 +56,7 @@ void confirm_window_popup_control::onCreate()
 {
     EXPOSE(OnClick_OK);
     EXPOSE(OnClick_Close);
-    EXPOSE(OnClick_Shop);
+    EXPOSE(openShop);
 }
 
 void confirm_window_popup_control::SetDetailData(const ConfirmDetailData& DetailData)
@@ -92,7 +92,7 @@ void confirm_window_popup_control::OnClick_Close()
     run(std::exchange(CallBackFunctionNo, {}));
 }
 
-void confirm_window_popup_control::OnClick_Shop()
+void confirm_window_popup_control::openShop()
 {
     hidePanel(node());
     after(pressDelay, [] { showPanel("WindowCoinPopUp"); });
@@ -133,6 +133,15 @@ void showFailure(const QString& titleId, const QString& messageId)
 {
     hideLoading();
     showInfo({tr(titleId), tr(messageId)});
+}
+
+bool succeededOrTold(const Answer& answer, const FailureNotice& failure)
+{
+    if (answer.ok())
+        return true;
+    const QString code = answer.arrived() ? answer.result() : QString();
+    showFailure(failure.titleId, failure.messageIds.value(code, "E001"));
+    return false;
 }
 
 void askYesNo(Component& owner, const Notice& question, std::function<void()> yes, const QString& popup)

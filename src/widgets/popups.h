@@ -2,6 +2,9 @@
 
 #include "core/prelude.h"
 #include "core/row.h"
+#include "core/server.h"
+
+#include <QHash>
 
 namespace velmora {
 
@@ -41,7 +44,7 @@ public:
     void OnClick_OK();
     void OnClick_Close();
     /// The coin-shortage notice's way to the shop.
-    void OnClick_Shop();
+    void openShop();
 
 private:
     void onCreate() override;
@@ -83,6 +86,18 @@ struct Notice {
 void showInfo(const Notice& notice, const QString& popup = "WindowConfirmPopUp");
 /// Takes the loading view away and says that something went wrong.
 void showFailure(const QString& titleId = "010", const QString& messageId = "E001");
+
+/// How the failure pop-up speaks of a request that the learner made.
+struct FailureNotice {
+    QString titleId = "010";
+    /// The path's own texts for some of its result codes; every other failure says "E001".
+    QHash<QString, QString> messageIds = {};
+};
+
+/// For the answer to something that the learner did: true when the server did it. Otherwise, a lost request included,
+/// the failure pop-up says so in place of the loading view, so that the tap does not seem to have done nothing and the
+/// learner can try again.
+bool succeededOrTold(const Answer& answer, const FailureNotice& failure = {});
 /// Fills a yes/no pop-up and shows it in front. `yes` is dropped when `owner` is gone.
 void askYesNo(Component& owner, const Notice& question, std::function<void()> yes,
               const QString& popup = "WindowOkCancelPopUp");

@@ -127,7 +127,18 @@ TEST_F(Editors, AnAnsweredQuestionKeepsItsText)
     run("tap btnEdit \n wait 0.5 \n tap QuestionDetail");
     driver().pressKey(Qt::Key_Backspace);
     EXPECT_EQ(text("QuestionDetail"), "One\nTwo");
+    const auto saveOffered = [this] {
+        int offered = 0;
+        for (const char* button : {"btnOpenSave", "btnHiddenSave"})
+            offered += onScreen(button).respondsToTaps() && onScreen(button).color() != Theme::grey;
+        return offered;
+    };
+    EXPECT_EQ(saveOffered(), 0);
+    run("tap btnOpenSave \n tap btnHiddenSave \n expect hidden WindowOkCancelPopUp");
+    run("tap btnDelete \n wait 0.5 \n expect shown WindowOkCancelPopUp \n tap btnClose");
+
     run("back \n tap btnWrite \n wait 0.5 \n type QuestionDetail New \n expect text QuestionDetail New");
+    EXPECT_EQ(saveOffered(), 2);
 }
 
 } // namespace

@@ -149,8 +149,9 @@ TEST_F(Lists, FailuresLeaveNobodyBehindTheLoadingView)
 {
     enter("10_board");
     http().answer("/board/update/good", "", 0);
-    run("tap btnGood \n wait 0.5 \n tap btnOK \n wait 0.5 \n expect hidden WindowConfirmPopUp");
-    run("expect hidden LoadingView \n expect text good_count Likes: 12");
+    run("tap btnGood \n wait 0.5 \n tap btnOK \n wait 0.5");
+    EXPECT_EQ(notice(), tr("E001"));
+    run("tap WindowConfirmPopUp/btnClose \n expect hidden LoadingView \n expect text good_count Likes: 12");
     EXPECT_FALSE(ClientOperationHistory::IsOperation("board", "13"));
 
     http().answer(replies, "", 500);
@@ -169,6 +170,7 @@ TEST_F(Lists, OnlyAddressesWithASchemeAreLinks)
     for (const auto& [answer, link] : {std::pair{"https://my-site.example.com/a-b/c?x=1&y=%20 \\nBye",
                                                  "https://my-site.example.com/a-b/c?x=1&y=%20"},
                                        {"http://example.com, and more", "http://example.com"},
+                                       {"https://example.com/faq/ for the rest", "https://example.com/faq/"},
                                        {"www.example.com/page", ""},
                                        {"file:///etc/passwd.txt", ""}}) {
         serve(questions, {entry(1).set("answer_context", answer)});

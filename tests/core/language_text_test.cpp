@@ -60,3 +60,12 @@ TEST_F(Texts, APanelIsTranslatedOnceTheyAreLoaded)
     EXPECT_EQ(panel.child("Title").text(), "translated");
     EXPECT_EQ(panel.child("Other").text(), "own");
 }
+
+TEST_F(Texts, AnIdTheDownloadedFileLacksComesFromTheBuiltInCopy)
+{
+    writeCacheFile("language/ENGXmlFile.xml", R"(<a><data id="083">new</data></a>)");
+    LanguageText::SetLanguage();
+    EXPECT_EQ(LanguageText::GetDisplayText("083"), "new");
+    EXPECT_EQ(LanguageText::GetDisplayText("SignIn_Guest"), "Start as a guest");
+    EXPECT_EQ(LanguageText::GetDisplayText("no such id"), "");
+}

@@ -183,8 +183,9 @@ TEST_P(CourseData, FourChoiceQuizzesHaveOneRightBox)
     forEach({"Q1", "Q2", "Q4", "Q5"}, [](const json& quiz, int kind) {
         const int answer = quiz.at("slide_answer");
         ASSERT_TRUE(answer >= 1 && answer <= 4);
-        const QStringList texts = numbered(quiz, "slide_text", 4);
-        QStringList boxes = kind == 2 ? numbered(quiz, "slide_image", 4) : texts;
+        const QStringList texts = numbered(quiz, "slide_text", 4), pictures = numbered(quiz, "slide_image", 4);
+        // A picture quiz that lacks one of its pictures shows stand-ins in all four boxes.
+        QStringList boxes = kind == 2 ? pictures : kind == 1 ? texts + pictures : texts;
         EXPECT_FALSE(boxes.contains(""));
         EXPECT_EQ(boxes.removeDuplicates(), 0);
         if (kind == 2 || kind == 5) {

@@ -48,6 +48,33 @@ TEST_F(Layout, TextShrinksBeforeItIsCutAndKoreanWrapsBetweenWords)
     EXPECT_EQ(prose.measure("만나서 반가워 고마워", 44).lineCount(), 3);
 }
 
+TEST_F(Layout, AHeaderTitleShrinksOntoOneLine)
+{
+    open();
+    Node& header = sceneNode("HeaderbackImage");
+    header.setProperty("titleWidth", 600);
+    auto& title = *header.all<Label>().front();
+    for (const char* text : {"Những từ bạn đọc được", "Words you can read", "読める単語"}) {
+        title.setText(text);
+        EXPECT_FALSE(title.isCut()) << text;
+        EXPECT_LE(title.implicitHeight(), 52 * 1.2 + 1) << text;
+    }
+}
+
+TEST_F(Layout, AJapaneseParagraphEndsOnMoreThanItsLastSyllable)
+{
+    open();
+    auto& prose = sceneNode("Prose").get<Label>();
+    const QString text = "ご視聴ありがとうございます。";
+    for (int chars = 6; chars <= 14; ++chars) {
+        prose.setWidth(44 * chars);
+        engine::TextBlock block = prose.measure(text, 44);
+        const QTextLine last = block.layout().lineAt(block.lineCount() - 1);
+        const QString lastLine = block.layout().text().mid(last.textStart(), last.textLength()).remove(u'\u2060');
+        EXPECT_GE(lastLine.size(), 3) << qPrintable(lastLine);
+    }
+}
+
 TEST_F(Layout, ABodyFallsOntoAColliderWhichHearsOfIt)
 {
     open();

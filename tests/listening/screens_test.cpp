@@ -1,5 +1,6 @@
 #include "core/caches.h"
 #include "core/stored_values.h"
+#include "engine/label.h"
 #include "platform/services.h"
 #include "support/app_test.h"
 
@@ -27,7 +28,10 @@ protected:
 
     void chooseLevel(int option) { run(QString("tap LevelDropdown \n tap Option#%1 \n wait 0.5").arg(option)); }
     QStringList levelOptions() { return onScreen("LevelDropdown").get<Dropdown>().options(); }
-    bool isPlaying(const QString& bar) { return onScreen(bar + "/btnPlay").get<Picture>().picture().contains("4_off"); }
+    bool isPlaying(const QString& bar)
+    {
+        return sceneNode(bar + "/btnPlay").get<Picture>().picture().contains("4_off");
+    }
     bool isLive(const QString& path) { return onScreen(path).isInteractable(); }
 
     QStringList sent(const QString& path, const char* field)
@@ -78,9 +82,10 @@ TEST_F(ListeningTest, TheSequencePlayerRecoversFromAFailureAndFromNoPhrases)
 {
     enter("7_voice");
     http().answer(severalSlides, refusal);
-    run("tap checkStage0 \n tap MainVoiceMenu/btnPlay \n wait 1");
-    EXPECT_TRUE(isPlaying("MainVoiceMenu"));
-    EXPECT_FALSE(isLive("checkStage0")) << "unticking would switch off the only way to stop";
+    run("tap checkStage0 \n tap MainVoiceMenu/btnPlay \n wait 1 \n expect shown WindowConfirmPopUp \n back");
+    EXPECT_FALSE(isPlaying("MainVoiceMenu"));
+    EXPECT_TRUE(isLive("checkStage0"));
+    EXPECT_TRUE(isLive("LevelDropdown"));
 
     http().answer(severalSlides, noRows);
     run("tap MainVoiceMenu/btnPlay \n wait 0.5 \n tap MainVoiceMenu/btnRepeat \n wait 0.5");
@@ -109,7 +114,8 @@ TEST_F(ListeningTest, NoFailureLeavesTheLoadingViewUp)
     enter("7_voice");
     run("tap VoiceSlideRow/btnVoice \n wait 0.5");
     http().answer("/slide7/get/voice", "", 500);
-    run("tap btnNextSlide \n wait 0.5 \n expect hidden LoadingView \n expect hidden VoiceListView");
+    run("tap btnNextSlide \n wait 0.5 \n expect hidden LoadingView \n expect hidden VoiceListView \n "
+        "expect shown WindowConfirmPopUp");
 
     for (const auto& [scene, path] : {std::pair{"7_voice", "/voice/get/list"}, {"8_movie", "/movie/get/list"}}) {
         http().answer(path, refusal);
@@ -134,12 +140,27 @@ TEST_F(ListeningTest, ThePhraseListFollowsTheReadingSettingAndShowsNoStaleRows)
     EXPECT_FALSE(isLive("SubVoiceMenu/btnPlay"));
 }
 
-TEST_F(ListeningTest, TheDisplayStaysAwakeOnlyWhileListening)
+TEST_F(ListeningTest, TheDisplayStaysAwakeOnlyWhileListeningOrWatching)
+{
+    for (const char* scene : {"7_voice", "8_movie"}) {
+        enter(scene);
+        EXPECT_TRUE(platform::services().device->keepsAwake()) << scene;
+        enter("5_main");
+        EXPECT_FALSE(platform::services().device->keepsAwake()) << scene;
+    }
+}
+
+TEST_F(ListeningTest, LeavingThePhraseListStopsItsPlayer)
 {
     enter("7_voice");
-    EXPECT_TRUE(platform::services().device->keepsAwake());
-    enter("5_main");
-    EXPECT_FALSE(platform::services().device->keepsAwake());
+    run("tap VoiceSlideRow/btnVoice \n wait 0.5 \n tap VoiceItem4/btnSelectVoiceItem \n tap SubVoiceMenu/btnPlay \n "
+        "wait 0.5 \n back");
+    EXPECT_THAT(events("sound"), ElementsAre("audio/keo-pi.mp3 (Speed10)"));
+    EXPECT_FALSE(isPlaying("SubVoiceMenu"));
+
+    run("tap checkStage0 \n tap MainVoiceMenu/btnPlay \n wait 8");
+    EXPECT_THAT(events("sound"),
+                ElementsAre("audio/na-mu.mp3 (Speed10)", "audio/ba-da.mp3 (Speed10)", "audio/mo-ja.mp3 (Speed10)"));
 }
 
 TEST_F(ListeningTest, AVideoRowShowsFiftyCharactersOfItsText)
@@ -153,6 +174,19 @@ TEST_F(ListeningTest, AVideoRowShowsFiftyCharactersOfItsText)
     EXPECT_EQ(texts.at(0)->text(), QString(start + "\nb"));
     EXPECT_EQ(texts.at(1)->text(), QString(start + "bc..."));
     EXPECT_EQ(texts.at(2)->text(), QString(start + "b..."));
+}
+
+TEST_F(ListeningTest, AVideoLessonShowsItsWholeText)
+{
+    const QString story =
+        QString("A nod for a neighbour, a deeper bow for an elder, a word of thanks. ").repeated(8).trimmed();
+    http().answer("/slide3/get/info", R"({"result":"OK","data":[{"slide_desc1":")" + story.toUtf8() +
+                                          R"(\\r\\nBusan.\\r\\n\\r\\nSeoul."}]})");
+    enter("8_movie");
+    run("tap MovieRow \n wait 0.5");
+    auto& text = sceneNode("SlideText").get<engine::Label>();
+    EXPECT_EQ(text.text(), story + "\nBusan.\n\nSeoul.");
+    EXPECT_FALSE(text.isCut());
 }
 
 TEST_F(ListeningTest, AFailedVideoLessonNeverShowsAnother)

@@ -2,8 +2,9 @@
 #include "core/caches.h"
 #include "core/dates.h"
 #include "core/stored_values.h"
+#include "engine/engine.h"
 #include "support/app_test.h"
-#include "widgets/panels.h"
+#include "widgets/controller.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -16,6 +17,7 @@ using testing::Contains;
 using testing::ElementsAre;
 
 const QString levelPath = "/v2/studylevel/get/list";
+const QString quizPath = "/today/get/quiz";
 
 class MainScreen : public AppTest {
 protected:
@@ -147,6 +149,90 @@ TEST_F(MainScreen, StartsTheDailyQuizByItselfOnlyWhenItIsDue)
     EXPECT_TRUE(startsQuiz("2", "20200101"));
 }
 
+TEST_F(MainScreen, AnEventThatCannotBeLoadedIsPassedOver)
+{
+    signIn();
+    SetEventNoticeNew("7");
+    for (const auto& [body, status] : {std::pair{QByteArray(), 500}, {R"({"result":"OK","data":[]})", 200}}) {
+        SetCalendarPopupDate("");
+        http().answer("/event/get/info", body, status);
+        visitFirst();
+        ASSERT_TRUE(isScene("5_main")) << status;
+        EXPECT_FALSE(isPanelOpen("WindowEventPopUp")) << status;
+        EXPECT_TRUE(isPanelOpen("WindowCalendarBlock")) << status;
+    }
+}
+
+TEST_F(MainScreen, EveryWayOutOfTheNewsLetsTheDailyQuizFollow)
+{
+    signIn("--set start_stages=2");
+    AppConst::STAGE_COMPLETE_COUNT = "2";
+    SetCalendarPopupDate(todayStamp());
+    const std::pair<const char*, const char*> ways[] = {
+        {"OK", "tap NewsDetailView/btnOK"},
+        {"back arrow", "tap NewsDetailView/btnBack"},
+        {"back key", "back"},
+        {"failed load", ""},
+    };
+    for (const auto& [way, leave] : ways) {
+        SetTodayQuizPopupTime("");
+        AppConst::NEWS_SEQ = "7";
+        AppConst::NEWS_OPEN_YN = "";
+        if (!*leave)
+            http().answer("/news/get/info", "", 500);
+        visitFirst();
+        EXPECT_EQ(isPanelOpen("NewsDetailView"), *leave != 0) << way;
+        run(leave);
+        run("wait 7");
+        EXPECT_TRUE(isPanelOpen("TodayQuizView")) << way;
+        http().restore("/news/get/info");
+    }
+}
+
+TEST_F(MainScreen, ADailyQuizThatCannotBeFetchedIsToldOnceAndNotAskedForAgain)
+{
+    signIn("--set start_stages=2");
+    AppConst::STAGE_COMPLETE_COUNT = "2";
+    for (const auto& [body, status] : {std::pair{QByteArray(), 500}, {R"({"result":"OK","data":[]})", 200}}) {
+        SetTodayQuizPopupTime("");
+        http().answer(quizPath, body, status);
+        const size_t asked = http().sent(quizPath).size();
+        enter("5_main");
+        run("wait 30");
+        EXPECT_EQ(http().sent(quizPath).size(), asked + 1) << status;
+        EXPECT_TRUE(shown("WindowConfirmPopUp")) << status;
+        EXPECT_EQ(text("WindowConfirmPopUp/WindowsMessage"), tr("E001")) << status;
+        EXPECT_FALSE(shown("LoadingView")) << status;
+        EXPECT_FALSE(isPanelOpen("TodayQuizView")) << status;
+    }
+}
+
+TEST_F(MainScreen, TheBackKeyClosesEveryPanelOfTheScreen)
+{
+    signIn();
+    const QStringList screens{"SceneControl", "LoadingView"};
+    for (Node* panel : engine::Engine::instance().scene()->childNodes()) {
+        if (!panel->tryGet<panel_control>() || screens.contains(panel->name()))
+            continue;
+        showPanel(*panel);
+        run("back");
+        EXPECT_FALSE(isPanelOpen(*panel)) << panel->name().toStdString();
+        EXPECT_FALSE(isPanelOpen("WindowOkCancelPopUp")) << panel->name().toStdString();
+        hidePanel("WindowOkCancelPopUp");
+    }
+}
+
+TEST_F(MainScreen, TheBackKeyLeavesTheDailyQuizAsItsCloseButtonDoes)
+{
+    signIn("--set start_stages=2");
+    run("tap btnTodayVelmora \n wait 1 \n tap TodayQuizView/btnStart \n wait 0.5 \n tap SelectBox1 \n wait 0.3");
+    run("expect shown QuizFailView \n back \n expect hidden QuizFailView \n expect shown TodayQuizView");
+    events("sound");
+    run("back \n wait 0.5 \n expect hidden TodayQuizView \n expect hidden WindowOkCancelPopUp");
+    EXPECT_THAT(events("sound"), Contains("Sound/main_sound"));
+    run("tap btnTodayVelmora \n wait 1 \n expect shown TodayQuizView/StartView");
+}
+
 TEST_F(MainScreen, TheBackKeyQuitsOnceTheLearnerAgrees)
 {
     signIn();
@@ -156,6 +242,25 @@ TEST_F(MainScreen, TheBackKeyQuitsOnceTheLearnerAgrees)
     });
     EXPECT_EQ(QCoreApplication::exec(), 0);
 }
+
+class RoadAtRest : public MainScreen, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RoadAtRest, LeavesEveryLevelNameClearOfTheButtonsAtTheFoot)
+{
+    signIn(QString("--screen ") + GetParam());
+    run("wait 3");
+    const auto rectOf = [](const Node& node) { return node.mapRectToScene(node.boundingRect()); };
+    for (const char* button : {"btnContinue", "BannerImageParent"}) {
+        const QRectF cover = rectOf(onScreen(button));
+        for (const Node* name : sceneNode("LevelScrollView").findAll("LevelName")) {
+            const Node& pill = *name->parentNode();
+            EXPECT_FALSE(pill.isVisible() && rectOf(pill).intersects(cover))
+                << button << " " << pill.path().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, RoadAtRest, testing::Values("1080x2340", "1080x1920", "1536x2048"));
 
 TEST_F(MainScreen, TheBannerRisesAboveTheTabBarAndOpensItsLink)
 {

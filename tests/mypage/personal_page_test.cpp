@@ -124,6 +124,8 @@ TEST_F(CharacterTest, RefusalsChangeNothing)
     press("CharacterView2/btnSelect");
     press("btnOK");
     EXPECT_EQ(GetUserProfile(), 1);
+    EXPECT_EQ(message(), tr("E001"));
+    press("WindowConfirmPopUp/btnClose");
 
     swipe("left", 2);
     press("CharacterView4/btnBuyItem");

@@ -117,6 +117,7 @@ TEST_F(PublicProfileTest, AFailedSaveStoresNothing)
     confirm();
     EXPECT_EQ(CommonUtility::GetUserName(), name);
     EXPECT_EQ(text("InputNickName"), "Mina");
+    EXPECT_EQ(text("WindowConfirmPopUp/WindowsMessage"), tr("E001"));
 }
 
 TEST_F(PublicProfileTest, ASavedIntroductionStaysOutOfOtherProfiles)

@@ -115,6 +115,8 @@ TEST_F(SettingsTest, APageNeverShowsTheTextOfAnother)
     http().answer("/app/get/etc", "", 0);
     pressRow("btn2");
     EXPECT_FALSE(shown("AppEtcView"));
+    EXPECT_EQ(message(), tr("E001"));
+    press("WindowConfirmPopUp/btnClose");
     http().restore("/app/get/etc");
     pressRow("btn2");
     EXPECT_EQ(text("EtcTitle"), "Terms of use");
@@ -137,6 +139,8 @@ TEST_F(SettingsTest, TheFaqAsksAgainForWhatFailed)
     http().answer("/faq/get/info", R"({"result":"NG"})");
     press("FaqRow#2");
     EXPECT_FALSE(shown("FaqDetailView"));
+    EXPECT_EQ(message(), tr("E001"));
+    press("WindowConfirmPopUp/btnClose");
     http().restore("/faq/get/info");
     press("FaqRow#2");
     EXPECT_EQ(text("FaqDetailView/FaqTitle"), text("FaqRow#2"));
@@ -145,6 +149,8 @@ TEST_F(SettingsTest, TheFaqAsksAgainForWhatFailed)
 
     http().answer("/faq/get/list", "", 0);
     press("btnMore");
+    EXPECT_EQ(message(), tr("E001"));
+    press("WindowConfirmPopUp/btnClose");
     http().restore("/faq/get/list");
     press("btnMore");
     EXPECT_EQ(http().sent("/faq/get/list").back().text("paging"), "1");

@@ -13,6 +13,9 @@ TEST_F(QuizInput, OneMissingPictureReplacesAllFourOrDropsThemBesideALongText)
     };
     play({withText(14)});
     EXPECT_EQ(onScreen("AnswerImage1").get<Picture>().picture(), "quiz/answer1");
+    // The stand-ins look alike, so that none of them can be taken for a clue.
+    for (const char* other : {"AnswerImage2", "AnswerImage3", "AnswerImage4"})
+        EXPECT_EQ(drawn(other), drawn("AnswerImage1")) << other;
 
     play({withText(15)});
     EXPECT_FALSE(shown("AnswerImage1"));
@@ -39,6 +42,17 @@ TEST_F(QuizInput, AThirdPickIsIgnoredAndAResetForgetsBoth)
     EXPECT_FALSE(shown("Character1"));
     answer({"btnTryAgain", "Character2", "Character4", "btnConfirm"});
     EXPECT_EQ(text("QuizNo"), "2 / 2");
+}
+
+TEST_F(QuizInput, AFilledOrWaitingSlotNeverLooksUnavailable)
+{
+    // Clear of the letter and of the rounded corners.
+    const auto fill = [this](const char* slot) { return drawn(slot).pixelColor(12, 70); };
+    play({twoSyllables()});
+    EXPECT_GT(fill("TargetUserChracter2").hsvSaturation(), 0);
+    answer({"Character2"});
+    EXPECT_GT(fill("TargetUserChracter1").hsvSaturation(), 0);
+    EXPECT_EQ(onScreen("TargetUserChracter1").color(), QColor(128, 128, 128));
 }
 
 TEST_F(QuizInput, AnAnswerWithoutLettersNeverShowsThoseOfAnotherQuiz)

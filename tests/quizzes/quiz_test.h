@@ -1,7 +1,10 @@
 #pragma once
 
 #include "course/player/slide_load_control.h"
+#include "drive/screen_reader.h"
 #include "support/app_test.h"
+
+#include <QQuickWindow>
 
 namespace velmora::test {
 
@@ -57,6 +60,13 @@ protected:
         for (const QString& path : taps)
             run("tap " + path + "\n wait 0.5");
         run("wait 2.5");
+    }
+
+    /// What the screen shows where the node is.
+    QImage drawn(const QString& path)
+    {
+        const QRect place = drive::shownRect(onScreen(path)).toRect();
+        return driver().engine().window().grabWindow().copy(place);
     }
 
     void answerWith(const QString& path, const Rows& rows)

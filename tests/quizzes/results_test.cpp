@@ -58,6 +58,23 @@ TEST_F(QuizResults, PopupsGrowStrongerWithFirstAnswersOnly)
     EXPECT_THAT(events("sound"), testing::IsEmpty());
 }
 
+TEST_F(QuizResults, OnlyTheSyllablePageNeverCountsItsFirstAnswer)
+{
+    const auto counts = [] {
+        return std::pair{sceneNode("QuizSuccessView").get<quiz_result_control>().SuccessCount,
+                         sceneNode("QuizFailView").get<quiz_result_control>().FailCount};
+    };
+    play({twoSyllables()});
+    answer({"Character1", "Character4", "btnConfirm"});
+    answer({"btnTryAgain", "Character2", "Character4", "btnConfirm"});
+    EXPECT_EQ(counts(), std::pair(0, 0));
+
+    play({quiz(4)});
+    answer({"SelectBox1"});
+    answer({"SelectBox2"});
+    EXPECT_EQ(counts(), std::pair(0, 1));
+}
+
 TEST_F(QuizResults, StarsThatWereNotEarnedFallAndSoundAsTheyLand)
 {
     // Twice, because the stars must come back for the next result.

@@ -68,6 +68,7 @@ TEST_F(MyWords, TheWordPageKeepsNothingOfTheWordBefore)
         EXPECT_FALSE(shown(name)) << name;
     EXPECT_TRUE(sceneNode("slide_hangul1_Image1").size().isEmpty());
     EXPECT_FALSE(onScreen("btnHear").hasTapHandler());
+    EXPECT_EQ(onScreen("slide_kana").posY(), -160); // where the template has it, not where the long sentence was
 }
 
 TEST_F(MyWords, TheListOffersOpenLevelsAndLeadsBackToWhereItWasOpened)

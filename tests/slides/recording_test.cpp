@@ -115,6 +115,88 @@ TEST_F(Recording, OnlyAnAcceptedReportCountsAndOnlyACompletedStepRenewsTheStages
     EXPECT_TRUE(stagesStale());
 }
 
+TEST_F(Recording, TheCounterShowsItsLastSecondWhileTheTimeOutIsRead)
+{
+    const struct {
+        int step;
+        int limit;
+    } kinds[] = {{practiceStep, 10}, {recordingStep, 5}};
+    const auto counter = [](int second) { return tr("044") + QString(": 00:%1").arg(second, 2, 10, QChar('0')); };
+
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.step);
+        openStep(kind.step);
+        run(QString("tap btnRecordStart \n wait %1").arg(kind.limit - 0.3));
+        EXPECT_EQ(text("btnRecordStart/StatusText"), counter(kind.limit - 1));
+        EXPECT_FALSE(shown("WindowConfirmPopUp"));
+
+        run("wait 1");
+        EXPECT_EQ(text("btnRecordStart/StatusText"), counter(kind.limit));
+        EXPECT_EQ(message(), tr("E018"));
+
+        closeMessage();
+        EXPECT_EQ(text("btnRecordStart/StatusText"), "");
+        EXPECT_TRUE(shown("btnRecordStart/MicImage"));
+        record(1);
+        EXPECT_TRUE(shown("CompleteImage"));
+    }
+}
+
+TEST_F(Recording, APassCountsOnceTheServerHasAcceptedIt)
+{
+    const struct {
+        int step;
+        const char* path;
+    } kinds[] = {{practiceStep, "/slide2/complete/success"}, {recordingStep, "/slide9/complete/info"}};
+
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.path);
+        http().answer(kind.path, "", 500);
+        openStep(kind.step);
+        record(1);
+        run("wait 8");
+
+        openStep(kind.step); // from the cache, within the hour
+        EXPECT_FALSE(shown("CompleteImage"));
+        EXPECT_TRUE(shown("voice_skip_button"));
+        http().restore(kind.path);
+        record(1);
+        EXPECT_EQ(http().sent(kind.path).size(), 2U);
+    }
+}
+
+TEST_F(Recording, TheSummaryShowsOnlyThePassesThatTheServerAccepted)
+{
+    http().answer("/slide2/complete/success", "", 500);
+    openStep(practiceStep);
+    record(1);
+    run("wait 8");
+    http().restore("/slide2/complete/success");
+    next();
+    record(1);
+    run("wait 8");
+
+    next();
+    next();
+    EXPECT_FALSE(shown("SummaryRow#1/CompleteImageIcon"));
+    EXPECT_TRUE(shown("SummaryRow#2/CompleteImageIcon"));
+}
+
+TEST_F(Recording, AFailedSkipSaysSoAndMayBeTriedAgain)
+{
+    openStep(recordingStep);
+    const QString page = text("SlideNo");
+    http().answer("/slide2/complete/skip", "", 500);
+    run("tap voice_skip_button \n wait 0.5");
+    EXPECT_EQ(message(), tr("E001"));
+    closeMessage();
+
+    http().restore("/slide2/complete/skip");
+    run("tap voice_skip_button \n wait 2");
+    EXPECT_EQ(http().sent("/slide2/complete/skip").size(), 2U);
+    EXPECT_NE(text("SlideNo"), page);
+}
+
 TEST_F(Recording, AFailedAttemptLeavesNoRecordingAndAWorkingPage)
 {
     auto& microphone = WatchedMicrophone::install();

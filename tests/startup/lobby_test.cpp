@@ -141,3 +141,33 @@ TEST_F(Lobby, TheSignInPopUpLinksWithoutTheTerms)
     EXPECT_EQ(GetFirebaseSnsCode(), "1");
     EXPECT_FALSE(http().sent("/user/firebase/auth").at(0).has("user_name"));
 }
+
+TEST_F(Lobby, AfterAFailedStartTheRoadGoesOnOnceTheServerAnswers)
+{
+    launchWithAccount();
+    for (const auto& [body, status] :
+         {std::pair<QByteArray, int>{"", 0}, {"<html>Bad gateway</html>", 502}, {R"({"result":"-1"})", 200}}) {
+        http().answer("/app/get/info", body, status);
+        enter("1_lobby");
+        if (status != 200)
+            run("tap WindowConfirmPopUp/btnClose");
+        run("expect shown Unreachable \n tap btnTryAgain \n wait 1");
+        run("expect shown Unreachable \n expect hidden btnStart");
+    }
+
+    http().answer("/app/get/info", R"({"result":"OK","data":[{"version":"2.2.0"}]})");
+    run("tap btnTryAgain \n wait 1 \n expect hidden Unreachable \n expect shown btnStart");
+}
+
+TEST_F(Lobby, NoNetworkIsToldInTheLearnersLanguage)
+{
+    const std::pair<QString, QString> editions[] = {
+        {"jp", "ネットワークエラーが発生しました。"},
+        {"vn", "Đã xảy ra lỗi mạng."},
+    };
+    for (const auto& [edition, message] : editions) {
+        launch("--server http://127.0.0.1:1 --edition " + edition);
+        run("wait 1");
+        EXPECT_EQ(text("WindowConfirmPopUp/WindowsMessage"), message);
+    }
+}

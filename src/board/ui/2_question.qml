@@ -27,7 +27,7 @@ SceneWithShop {
 
         EntrySaveButton {
             name: "btnHiddenSave"; textId: "Board_AskPrivately"; release: "OnClick_btnHiddenSave"
-            posX: -428; width: 412; icon: "lock"; fontSize: 40; color: Theme.blueTint
+            posX: -428; width: 412; icon: "lock"; fontSize: 40; liveColor: Theme.blueTint
         }
         EntrySaveButton {
             textId: "Board_AskOpenly"; release: "OnClick_btnOpenSave"

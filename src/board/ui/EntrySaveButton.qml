@@ -1,4 +1,10 @@
 import QtQuick
 import Velmora
 
-Button { name: "btnOpenSave"; pin: Qt.AlignRight; width: 832; icon: "send" }
+// A save button of an editor. It turns grey while what the editor shows cannot be saved.
+Button {
+    property color liveColor: Theme.blue
+
+    name: "btnOpenSave"; pin: Qt.AlignRight; width: 832; icon: "send"
+    color: interactable ? liveColor : Theme.grey
+}

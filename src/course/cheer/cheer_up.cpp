@@ -37,8 +37,6 @@ void study_cheerup_control::CherrupClose()
     hidePanel(node());
     if (player)
         player->Next_Slide_Move();
-    if (onClosed)
-        onClosed();
 }
 
 Task study_cheerup_control2::run()

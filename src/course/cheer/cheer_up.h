@@ -14,9 +14,6 @@ public:
     /// Its close button: on to the stage-clear view after a clear, else to the next page, if a step is open.
     void CherrupClose();
 
-    /// Tells the main screen that its greeting has been answered.
-    std::function<void()> onClosed;
-
 private:
     void onCreate() override { EXPOSE(CherrupClose); }
 

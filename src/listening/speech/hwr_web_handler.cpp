@@ -36,7 +36,7 @@ engine::Task HwrWebHandler::CoSendRequest()
     const auto transfer = send();
     if (!transfer)
         co_return logDebug("webException\nCannot read " + m_postString);
-    co_await speech::finished(transfer.get());
+    co_await speech::untilDone(transfer.get());
     if (transfer->response().networkFailure())
         co_return logDebug("Exception\n" + transfer->response().error);
     take(transfer->response());

@@ -104,7 +104,7 @@ Task GoogleSpeechTextAPI::SpeechText(QString SoundFilePath, QString OriginalVoic
         co_return callback("Cannot read " + SoundFilePath, WEB_API_ERROR_HTTP_CODE);
     const auto transfer = postToGoogle(AppConst::speechToTextHost() + "/v1/speech:recognize",
                                        AppConst::GOOLE_SPEECH_TO_TEXT_KEY, recognitionRequest(*wav, OriginalVoiceText));
-    co_await speech::finished(transfer.get());
+    co_await speech::untilDone(transfer.get());
     reportGoogleAnswer(transfer->response(), callback);
 }
 
@@ -112,7 +112,7 @@ Task GoogleTextSpeechAPI::TextSpeech(QString TextData, QString SoundFilePath, QS
 {
     const auto transfer = postToGoogle(AppConst::textToSpeechHost() + "/v1beta1/text:synthesize",
                                        AppConst::GOOLE_TEXT_TO_SPEECH_KEY, synthesisRequest(TextData, SpeakingRate));
-    co_await speech::finished(transfer.get());
+    co_await speech::untilDone(transfer.get());
     const platform::HttpResponse& response = transfer->response();
     if (!failed(response) && !storeSound(response.body, SoundFilePath))
         co_return callback("Cannot write " + SoundFilePath, WEB_API_ERROR_HTTP_CODE);
@@ -125,7 +125,7 @@ Task WitAISpeechTextAPI::Post(QString SoundFilePath, QString /*OriginalVoiceText
     if (!wav)
         co_return callback({}, WEB_API_ERROR_HTTP_CODE);
     const auto transfer = postToWit(*wav);
-    co_await speech::finished(transfer.get());
+    co_await speech::untilDone(transfer.get());
     if (failed(transfer->response()))
         co_return callback({}, WEB_API_ERROR_HTTP_CODE);
 

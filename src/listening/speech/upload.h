@@ -32,7 +32,8 @@ inline std::optional<QString> headerValue(const platform::HttpResponse& response
     return std::nullopt;
 }
 
-inline engine::Task finished(const platform::Transfer* transfer)
+/// Ends when the transfer has its answer.
+inline engine::Task untilDone(const platform::Transfer* transfer)
 {
     while (!transfer->done())
         co_await engine::nextFrame();

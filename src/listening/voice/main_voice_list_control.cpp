@@ -7,7 +7,6 @@
 #include "listening/voice/main_slide_select_control.h"
 #include "listening/voice/sequence_player.h"
 #include "listening/voice/sub_voice_load_control.h"
-#include "platform/services.h"
 #include "widgets/banner.h"
 
 namespace velmora {
@@ -38,13 +37,10 @@ void main_voice_list_control::onStart()
 
 void main_voice_list_control::OnClick_BackKey()
 {
-    if (!player().IsVoicePlay() && closePanelOrLeave({"WindowVoicePopUp", "VoiceListView"}) == "VoiceListView")
-        showBanner();
-}
-
-void main_voice_list_control::onSceneUnloaded()
-{
-    platform::services().device->setKeepAwake(false);
+    if (player().IsVoicePlay() || closePanelOrLeave({"WindowVoicePopUp", "VoiceListView"}) != "VoiceListView")
+        return;
+    showBanner();
+    sceneNode("VoiceListView").get<sub_voice_load_control>().stopPlayer();
 }
 
 void main_voice_list_control::GetLevelDataRetreive(const Rows& levels)

@@ -18,7 +18,6 @@ private:
     void onStart() override;
     void onBackKey() override { OnClick_BackKey(); }
     void OnClick_BackKey();
-    void onSceneUnloaded() override;
 
     void GetLevelDataRetreive(const Rows& levels) override;
     void OnChanged_LevelDropdown() override;

@@ -24,6 +24,7 @@ protected:
     void play();
     /// The player has at most one run: this ends the one before.
     void startRun(Task run);
+    /// A run is under way. Play may still be waiting for something to run.
     bool isRunning() const { return m_run.isRunning(); }
     /// Sounds one phrase at the speed of the moment, then keeps silent for `pause` seconds.
     Task speak(Row phrase, double pause);

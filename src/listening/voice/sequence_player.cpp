@@ -62,13 +62,20 @@ void SequencePlayer::GetMultySlideVoiceDataServer()
         // Stop and play may have sent a second request while this one was out.
         if (slides != RequestMultySlideSeq || isRunning())
             return;
+        if (!answer.ok()) {
+            if (IsVoicePlay()) {
+                stop();
+                showFailure();
+            }
+            return;
+        }
         Voice_MultyChoiceData_Dictionay_Cache = answer.rows();
         OldRequestMultySlideSeq = slides;
         if (IsVoicePlay())
             startRun(VoiceData_Play());
     };
-    requestInBackground(*this, "/multyslide7/get/voice",
-                        Body().user().text("slide_detail_multy", RequestMultySlideSeq).signedIn(), arrived);
+    request(*this, "/multyslide7/get/voice", Body().user().text("slide_detail_multy", RequestMultySlideSeq).signedIn(),
+            arrived);
 }
 
 Task SequencePlayer::VoiceData_Play()

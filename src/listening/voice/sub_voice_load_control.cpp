@@ -12,9 +12,10 @@ using Server_Data_Collection::VoiceData_Server_Data_Cache;
 
 namespace {
 
-constexpr qreal roomWithoutBanner = 100;
+/// What the phrase list gains without a banner: less than the screen's `bannerRoom`.
+constexpr qreal phraseListBannerRoom = 100;
 
-main_voice_list_control& slideList()
+main_voice_list_control& listeningScreen()
 {
     return sceneNode("SceneControl").get<main_voice_list_control>();
 }
@@ -37,8 +38,8 @@ void sub_voice_load_control::onStart()
     if (!adsHidden())
         return;
     Node& list = node("ScrollView");
-    list.setHeight(list.height() + roomWithoutBanner);
-    player().node().moveBy(0, -roomWithoutBanner);
+    list.setHeight(list.height() + phraseListBannerRoom);
+    player().node().moveBy(0, -phraseListBannerRoom);
 }
 
 void sub_voice_load_control::GetVoiceData_List(const QString& slide_detail_seq)
@@ -51,15 +52,21 @@ void sub_voice_load_control::GetVoiceData_List(const QString& slide_detail_seq)
         GetVoiceDataRetreive(VoiceData_Server_Data_Cache.GetDataFromCache(slide_detail_seq));
 }
 
+void sub_voice_load_control::stopPlayer()
+{
+    player().stop();
+}
+
 void sub_voice_load_control::GetVoiceDataServer()
 {
     const auto arrived = [this, slide = RequestSlideDetailSeq](const Answer& answer) {
-        if (!answer.ok())
-            return hideLoading();
-        if (!answer.rows().empty())
+        if (answer.ok() && !answer.rows().empty())
             VoiceData_Server_Data_Cache.SetDataCache(slide, answer.rows());
-        if (slide == RequestSlideDetailSeq)
-            GetVoiceDataRetreive(answer.rows());
+        if (slide != RequestSlideDetailSeq)
+            return; // another slide has been opened since
+        if (!answer.ok())
+            return showFailure();
+        GetVoiceDataRetreive(answer.rows());
     };
     request(*this, "/slide7/get/voice", Body().user().text("slide_detail_seq", RequestSlideDetailSeq).signedIn(),
             arrived);
@@ -78,14 +85,14 @@ void sub_voice_load_control::GetVoiceDataRetreive(const Rows& phrases)
     list.scrollToTop();
     player().setPhrases(phrases, list);
 
-    node("btnNextSlide").setShown(slideList().hasNextSlide());
+    node("btnNextSlide").setShown(listeningScreen().hasNextSlide());
     MoveActionMgmt::StartMoveToAppear(node());
     hideLoading();
 }
 
 void sub_voice_load_control::Click_Next_Slide(Node& button)
 {
-    slideList().openNextSlide(button);
+    listeningScreen().openNextSlide(button);
 }
 
 void sub_voice_load_control::onClick_btnBack(Node& button)

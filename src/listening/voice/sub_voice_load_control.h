@@ -11,6 +11,8 @@ class sub_voice_load_control : public Controller {
 public:
     /// Ends the player's run, and shows the panel once the slide's phrases are there.
     void GetVoiceData_List(const QString& slide_detail_seq);
+    /// For a panel that the back key has closed: one voice at a time.
+    void stopPlayer();
 
 private:
     void onCreate() override;

@@ -3,7 +3,6 @@
 #include "core/app_const.h"
 #include "core/caches.h"
 #include "core/dates.h"
-#include "main/studylevel_view_control.h"
 
 #include <QLocale>
 
@@ -97,7 +96,6 @@ void CalendarMgmt::SetCalendarData()
 
 void CalendarMgmt::OnClick_Close()
 {
-    mainScreen().isCalrendarPopupTouched = true;
     hidePanel(node());
 }
 

@@ -14,9 +14,12 @@ void event_view_control::onCreate()
 
 void event_view_control::GetDataServer()
 {
-    loadList(*this, "/event/get/info", Body().user().signedIn(), [this](const Answer& answer) {
-        if (!answer.rows().empty())
-            GetDataRetreive(answer.rows().back());
+    // A notice that cannot be had is passed over: the main screen behind it stays usable.
+    requestInBackground(*this, "/event/get/info", Body().user().signedIn(), [this](const Answer& answer) {
+        if (answer.rows().empty())
+            return;
+        GetDataRetreive(answer.rows().back());
+        placePanel(node());
     });
 }
 

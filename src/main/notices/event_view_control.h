@@ -10,7 +10,7 @@ using EventNoticeRecord = Row;
 /// The notice of the running event, "WindowEventPopUp".
 class event_view_control : public Controller {
 public:
-    /// Fetches the event and fills the pop-up, without showing it.
+    /// Fetches the event and shows it in its place among its siblings; nothing shows when that fails.
     void GetDataServer();
 
 private:

@@ -5,7 +5,6 @@
 #include "core/server.h"
 #include "core/stored_values.h"
 #include "core/text.h"
-#include "main/studylevel_view_control.h"
 
 namespace velmora {
 
@@ -23,7 +22,7 @@ void showNewsHeading(Node& holder, const NewsRecord& news)
 void news_detail::onCreate()
 {
     EXPOSE(onClick_btnBack);
-    EXPOSE(onClick_btnOK);
+    expose("onClick_btnOK", &news_detail::onClick_btnBack); // every way out is the same to the main screen
     EXPOSE(onClick_btnClose);
     EXPOSE(onClick_btnNoMore);
 }
@@ -42,14 +41,19 @@ void news_detail::GetData_Detail(const QString& news_seq, Opening opening)
         GetDataRetreive();
         return;
     }
-    requestInBackground(*this, "/news/get/info", Body().user().text("news_seq", news_seq).signedIn(),
-                        [this, news_seq](const Answer& answer) {
-                            if (news_seq != RequestNewsSeq || answer.rows().empty())
-                                return;
-                            LoadedNewsSeq = news_seq;
-                            m_loadedNews = answer.rows().back();
-                            GetDataRetreive();
-                        });
+    m_loading = true;
+    // A failure is passed over without a word, as for a load in the background.
+    request(*this, "/news/get/info", Body().user().text("news_seq", news_seq).signedIn(),
+            [this, news_seq](const Answer& answer) {
+                if (news_seq != RequestNewsSeq)
+                    return;
+                m_loading = false;
+                if (!answer.ok() || answer.rows().empty())
+                    return;
+                LoadedNewsSeq = news_seq;
+                m_loadedNews = answer.rows().back();
+                GetDataRetreive();
+            });
 }
 
 void news_detail::GetDataRetreive()
@@ -84,17 +88,9 @@ void news_detail::onClick_btnBack(Node& button)
     pressThen(button, [this] { hidePanel(node()); });
 }
 
-void news_detail::onClick_btnOK(Node& button)
-{
-    pressThen(button, [this] {
-        mainScreen().isNewsPopupTouched = true;
-        hidePanel(node());
-    });
-}
-
 void news_detail::onClick_btnClose(Node& button)
 {
-    onClick_btnOK(button);
+    onClick_btnBack(button);
     after(pressDelay, [] { hidePanel("NewsListView"); });
 }
 

@@ -15,12 +15,13 @@ public:
 
     /// Shows the item once the server has sent it. Nothing opens when that fails.
     void GetData_Detail(const QString& news_seq, Opening opening);
+    /// The item asked for last has neither come nor failed yet.
+    bool isLoading() const { return m_loading; }
 
 private:
     void onCreate() override;
     void onStart() override;
     void onClick_btnBack(Node& button);
-    void onClick_btnOK(Node& button);
     void onClick_btnClose(Node& button);
     void onClick_btnNoMore(Node& box);
 
@@ -31,6 +32,7 @@ private:
     Opening AutoOpenYN = OpenedByTap;
     QString LoadedNewsSeq;
     NewsRecord m_loadedNews;
+    bool m_loading = false;
     Step m_pictureDownload;
 };
 

@@ -8,6 +8,10 @@ namespace velmora {
 /// The daily quiz draws on finished stages, so it is offered from the second one on.
 bool hasDailyQuiz();
 
+/// The continue button and the banner beside it float over the foot of the road. While the road rests at its top,
+/// this moves it down just so far that each level's name lies above them or behind the tab bar below them.
+void keepLevelNamesInSight(Node& screen);
+
 /// The road of eleven level slots, and the two daily buttons beside it.
 class level_road_control : public Controller {
 public:

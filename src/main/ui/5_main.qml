@@ -2,8 +2,6 @@ import QtQuick
 import Velmora
 
 SceneWithShop {
-    id: scene
-
     Node { name: "MainSound"; components: ["MainSound"] }
     Panel {
         name: "SceneControl"
@@ -21,17 +19,16 @@ SceneWithShop {
         MainHeader {}
     }
 
-    // Back to front, so that the back key closes what lies on top. The day's pop-ups all open at once, so each
-    // stays out of sight until those in front of it are gone.
-    WindowCalendarBlock { opacity: event.visible ? 0 : event.opacity }
+    // Back to front. The day's pop-ups open at once, and the screen keeps each out of sight behind the one in front.
+    WindowCalendarBlock {}
     WindowMyItemPopUp {}
     NewsListView {}
     NewsDetailView {}
-    WindowEventPopUp { id: event; opacity: bonus.visible || scene.informing ? 0 : bonus.opacity }
-    WindowLoginBonusPopUp { id: bonus; opacity: cheer.visible ? 0 : cheer.opacity }
-    WindowMyStageStatus { id: cheer; opacity: prompt.visible ? 0 : 1 }
+    WindowEventPopUp {}
+    WindowLoginBonusPopUp {}
+    WindowMyStageStatus {}
     TodayQuizView {}
     QuizSuccessView {}
     QuizFailView {}
-    NotificationPrompt { id: prompt }
+    NotificationPrompt {}
 }

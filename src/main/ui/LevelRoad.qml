@@ -7,6 +7,9 @@ Node {
     readonly property real legHeight: 340
     // The five built-in cities always stand; the road grows only for a sixth and a seventh level.
     readonly property int cities: seventh.filled ? 7 : sixth.filled ? 6 : 5
+    /// Sky above the first city. The screen's layout fit sets it so that no level name rests behind the buttons at
+    /// the foot of the screen.
+    property real lead: 0
 
     name: "LevelRoad"
     components: ["level_road_control"]
@@ -42,23 +45,28 @@ Node {
             width: Viewport.width
 
             Node {
-                width: Viewport.width; height: 190 - road.roadY(road.cities)
+                width: Viewport.width; height: road.lead + land.height
 
-                RoadScenery { length: parent.height }
-                Leg { to: second }
-                Leg { to: third }
-                Leg { to: fourth }
-                Leg { to: fifth }
-                Leg { to: sixth }
-                Leg { to: seventh }
-                City { place: 1; city: "seoul" }
-                City { id: second; place: 2; city: "busan" }
-                City { id: third; place: 3; city: "jeju" }
-                City { id: fourth; place: 4; city: "gyeongju" }
-                City { id: fifth; place: 5; city: "jeonju" }
-                City { id: sixth; place: 6 }
-                City { id: seventh; place: 7 }
-                RoadGuide { pin: Qt.AlignTop; posX: 150; posY: road.roadY(1) + 226 }
+                Node {
+                    id: land
+                    pin: Qt.AlignTop; posY: -road.lead; width: parent.width; height: 190 - road.roadY(road.cities)
+
+                    RoadScenery { length: parent.height }
+                    Leg { to: second }
+                    Leg { to: third }
+                    Leg { to: fourth }
+                    Leg { to: fifth }
+                    Leg { to: sixth }
+                    Leg { to: seventh }
+                    City { place: 1; city: "seoul" }
+                    City { id: second; place: 2; city: "busan" }
+                    City { id: third; place: 3; city: "jeju" }
+                    City { id: fourth; place: 4; city: "gyeongju" }
+                    City { id: fifth; place: 5; city: "jeonju" }
+                    City { id: sixth; place: 6 }
+                    City { id: seventh; place: 7 }
+                    RoadGuide { pin: Qt.AlignTop; posX: 150; posY: road.roadY(1) + 226 }
+                }
             }
             RoadIslands {}
         }

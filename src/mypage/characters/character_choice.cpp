@@ -10,7 +10,7 @@ namespace {
 
 void UserUpdateCallBack(const Answer& answer, const QString& character, const std::function<void()>& saved)
 {
-    if (answer.result() != "OK")
+    if (!succeededOrTold(answer, {"026"}))
         return;
     CommonUtility::SetUserProfile(character);
     announceUserChange();

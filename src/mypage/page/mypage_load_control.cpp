@@ -8,13 +8,11 @@
 #include "widgets/banner.h"
 #include "widgets/shop_panels.h"
 
-#include <algorithm>
-
 namespace velmora {
 namespace {
 
 /// What the list gains when no banner takes the foot of the screen.
-constexpr qreal roomOfBanner = 100;
+constexpr qreal bannerRoom = 100;
 
 void SettingView()
 {
@@ -71,7 +69,7 @@ void mypage_load_control::onStart()
 {
     if (m_restarting)
         return;
-    takeBannerRoom(*this, sceneNode("MyPageMainView/ScrollView"), roomOfBanner);
+    takeBannerRoom(*this, sceneNode("MyPageMainView/ScrollView"), bannerRoom);
 
     if (enteredForSettings()) {
         showLoading();
@@ -87,20 +85,20 @@ void mypage_load_control::onStart()
 
 void mypage_load_control::OnClick_BackKey()
 {
-    if (closeShopPanel())
-        return;
-    static const QStringList panels{"MyProfileMenuView", "FaqDetailView",    "FaqListView", "AppEtcView",
-                                    "NickNameEditView",  "ProfileSetupView", "SettingView", "WindowSSOLoginPopUp"};
-    const auto isOpen = qOverload<const QString&>(isPanelOpen);
-    const auto first = std::ranges::find_if(panels, isOpen);
-    if (first == panels.end() || (*first == "SettingView" && enteredForSettings()))
+    static const QStringList panels =
+        shopScenePopups() + QStringList{"MyProfileMenuView",     "NickNameEditView", "ProfileSetupView",
+                                        "SettingView",           "EnviromentView",   "AppEtcView",
+                                        "FaqListView",           "FaqDetailView",    "UserMigrationView",
+                                        "UserMigrationStartView"};
+    Node* front = frontPanel(panels);
+    if (!front || (front->name() == "SettingView" && enteredForSettings()))
         return returnToMainScreen();
 
-    if (*first == "ProfileSetupView")
-        sceneNode(*first).get<profile_slide_setup>().close();
+    if (front->name() == "ProfileSetupView")
+        front->get<profile_slide_setup>().close();
     else
-        hidePanel(*first);
-    if (std::ranges::none_of(panels, isOpen))
+        hidePanel(*front);
+    if (!frontPanel(panels))
         showBanner();
 }
 

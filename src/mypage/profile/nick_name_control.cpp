@@ -69,9 +69,7 @@ void nick_name_control::User_Register()
 
 void nick_name_control::UserUpdateCallBack(const Answer& answer, const Entries& sent)
 {
-    if (answer.result() == "-1")
-        showInfo({tr("028"), tr("E007")});
-    if (answer.result() != "OK")
+    if (!succeededOrTold(answer, {"028", {{"-1", "E007"}}}))
         return;
 
     CommonUtility::SetUserName(sent.name);

@@ -10,7 +10,7 @@ namespace {
 // The picture makes room for the badge below it.
 constexpr qreal pictureY = 500, pictureYOverBadge = 600;
 
-bool isMine(const Row& profile)
+bool isOwnProfile(const Row& profile)
 {
     return profile.text("user_seq") == QString::number(CommonUtility::GetUserSeq());
 }
@@ -39,13 +39,14 @@ void user_profile_setup::SetUserProfile(const QString& p_user_seq)
 
 void user_profile_setup::GetDataServer()
 {
-    requestInBackground(
-        *this, "/user/get/profile", Body().text("user_seq", RequestUserSeq).signedIn(),
-        [this, userSeq = RequestUserSeq](const Answer& answer) { GetDataServerCallBack(answer, userSeq); });
+    request(*this, "/user/get/profile", Body().text("user_seq", RequestUserSeq).signedIn(),
+            [this, userSeq = RequestUserSeq](const Answer& answer) { GetDataServerCallBack(answer, userSeq); });
 }
 
 void user_profile_setup::GetDataServerCallBack(const Answer& answer, const QString& userSeq)
 {
+    if (!succeededOrTold(answer))
+        return;
     m_profile = answer.rows().empty() ? Row() : answer.rows().back();
     LoadedUserSeq = userSeq;
     GetDataRetreive();
@@ -54,7 +55,7 @@ void user_profile_setup::GetDataServerCallBack(const Answer& answer, const QStri
 void user_profile_setup::SetUserProfileIntrChange(const QString& p_user_intro)
 {
     // The editor also opens by itself, when the profile last shown may be somebody else's.
-    if (!isMine(m_profile))
+    if (!isOwnProfile(m_profile))
         return;
     node("UserIntro").setText(p_user_intro);
     m_profile.set("user_intro", p_user_intro);
@@ -91,7 +92,7 @@ void user_profile_setup::fill(const Row& profile)
     node("ContinueCount").setText(withUnitAttached(QString::number(profile.number("TotalLoginCount")), "054"));
     node("SpeackingCount").setText(percentText(profile.number("CompleteSpeakCount"), AppConst::TOTAL_SPEAK_COUNT));
     node("CardAmount").setText(QString::number(learner.completedStages));
-    node("btnNickNameEdit").setShown(isMine(profile));
+    node("btnNickNameEdit").setShown(isOwnProfile(profile));
 }
 
 void user_profile_setup::onClick_btnBack(Node& button)

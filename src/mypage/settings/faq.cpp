@@ -30,8 +30,11 @@ void faq_view_control::onCreate()
 
 void faq_view_control::GetDataServer(int page)
 {
-    requestInBackground(*this, "/faq/get/list", Body().user().text("paging", QString::number(page)).signedIn(),
-                        [this, page](const Answer& answer) { m_list->addPage(page, answer.rows()); });
+    request(*this, "/faq/get/list", Body().user().text("paging", QString::number(page)).signedIn(),
+            [this, page](const Answer& answer) {
+                if (succeededOrTold(answer))
+                    m_list->addPage(page, answer.rows());
+            });
 }
 
 void faq_detail::GetData_Detail(const QString& FaqSeq)

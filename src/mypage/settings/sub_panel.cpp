@@ -17,12 +17,14 @@ void ArticlePanel::showArticle(const QString& id, const QString& path, const Bod
     m_requestedId = id;
     if (m_loadedId == id)
         return present();
-    requestInBackground(*this, path, body, [this, id](const Answer& answer) { GetDataServerCallBack(answer, id); });
+    request(*this, path, body, [this, id](const Answer& answer) { GetDataServerCallBack(answer, id); });
 }
 
 void ArticlePanel::GetDataServerCallBack(const Answer& answer, const QString& id)
 {
     if (id != m_requestedId) // the learner has asked for another meanwhile
+        return;
+    if (!succeededOrTold(answer))
         return;
     m_loadedId = id;
     m_article = answer.rows().empty() ? Row() : answer.rows().back();

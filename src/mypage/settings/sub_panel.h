@@ -21,7 +21,7 @@ private:
 class ArticlePanel : public SubPanel {
 protected:
     /// Shows the article `id`: at once if it is the one that is kept, else when the server has answered "OK".
-    /// An answer without rows is an empty article; after a failure the panel stays away.
+    /// An answer without rows is an empty article; a failure is told, and the panel stays away.
     void showArticle(const QString& id, const QString& path, const Body& body);
 
 private:

@@ -99,7 +99,8 @@ private:
     {
         if (!m_card)
             return;
-        m_card->node().child("AdNote").setText("Reward earned. You can close this ad.");
+        m_card->node().child("AdNote").setActive(false);
+        m_card->node().child("AdEarned").setActive(true);
         note("earned");
         answerLater(m_rewarded);
     }

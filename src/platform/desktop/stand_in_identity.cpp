@@ -55,7 +55,7 @@ void StandInIdentity::askForName(const QString& provider, std::function<void(con
     answer({});
     m_answered = std::move(answered);
     m_prompt = std::make_unique<Card>("TestAccountPrompt");
-    m_prompt->node().child("AccountTitle").setText("Sign in with " + provider);
+    m_prompt->node().child(provider + "Title").setActive(true);
     m_prompt->node().get<engine::InputField>().editor().forceActiveFocus();
     m_prompt->onDismiss("btnAccountCancel", [this] { answer({}); });
     m_prompt->onTap("btnAccountOk", [this] {

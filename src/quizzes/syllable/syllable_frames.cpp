@@ -5,7 +5,7 @@
 namespace velmora {
 namespace {
 
-constexpr QColor restingSlot(128, 128, 128);
+constexpr QColor dimmedSlot(128, 128, 128);
 constexpr QPointF readingOverStack(0, 210);
 constexpr qreal pairOffset = 220, loneExtraWidth = 100;
 
@@ -20,14 +20,14 @@ SyllablePuzzle puzzleOf(const SlideRecord& record, const QString& which)
 void quiz_template3_character_setting::setUp(const SyllablePuzzle& puzzle, const QString& pronunciation)
 {
     m_puzzle = puzzle;
-    part("pronounce").setText(pronunciation);
+    own("pronounce").setText(pronunciation);
     if (CommonUtility::IsMiddleCharacter(puzzle.char2))
-        part("pronounce").setPos(readingOverStack);
-    part("char1").setText(puzzle.char1);
-    part("char2").setText(puzzle.char2);
-    if (const auto shape = openShape(puzzle)) {
-        part("char1").setShown(shape->char1.has_value());
-        part("char2").setShown(shape->char2.has_value());
+        own("pronounce").setPos(readingOverStack);
+    own("char1").setText(puzzle.char1);
+    own("char2").setText(puzzle.char2);
+    if (const auto shape = shapeBeforePick(puzzle)) {
+        own("char1").setShown(shape->char1.has_value());
+        own("char2").setShown(shape->char2.has_value());
         arrange(*shape);
     }
 }
@@ -36,7 +36,7 @@ void quiz_template3_character_setting::SetCharacterPosition(const QString& chara
 {
     numbered("TargetUserChracter").setText(character_text);
     if (const auto composed = compose(m_puzzle, character_text)) {
-        part("concate").setText(composed->text);
+        own("concate").setText(composed->text);
         arrange(composed->shape);
     }
 }
@@ -44,25 +44,25 @@ void quiz_template3_character_setting::SetCharacterPosition(const QString& chara
 void quiz_template3_character_setting::clear()
 {
     numbered("TargetUserChracter").setText({});
-    part("concate").setText({});
+    own("concate").setText({});
 }
 
 void quiz_template3_character_setting::setAwaitingPick(bool awaiting)
 {
     Node& slot = numbered("TargetUserChracter");
-    slot.setColor(awaiting ? Theme::white : restingSlot);
+    slot.setColor(awaiting ? Theme::white : dimmedSlot);
     numbered("DirectionImage").setPos(awaiting ? slot.pos() : QPointF(Theme::parked, 0));
 }
 
 void quiz_template3_character_setting::arrange(const SyllableShape& shape)
 {
     const auto move = [](Node& piece, std::optional<QPointF> place) { piece.setPos(place.value_or(piece.pos())); };
-    move(part("char1"), shape.char1);
-    move(part("char2"), shape.char2);
+    move(own("char1"), shape.char1);
+    move(own("char2"), shape.char2);
     move(numbered("TargetUserChracter"), shape.slot);
 }
 
-Node& quiz_template3_character_setting::part(const char* suffix) const
+Node& quiz_template3_character_setting::own(const char* suffix) const
 {
     return node(QString(isFirst() ? "question_first_" : "question_second_") + suffix);
 }

@@ -22,7 +22,9 @@ public:
 
 private:
     void arrange(const SyllableShape& shape);
-    Node& part(const char* suffix) const;
+    /// The frame's own node "question_first_" or "question_second_" + `suffix`.
+    Node& own(const char* suffix) const;
+    /// The node called `name` followed by the frame's number.
     Node& numbered(const char* name) const;
     bool isFirst() const { return node().name() == "question_first_character"; }
 

@@ -16,6 +16,7 @@ public:
 
 private:
     double retryDelay() const override { return 0; }
+    bool countsFirstAnswer() const override { return false; }
     void fill(const SlideRecord& record) override;
     void onJudged(const Attempt& attempt) override;
 

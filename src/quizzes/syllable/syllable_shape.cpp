@@ -26,7 +26,7 @@ std::array<Place, 3> letterPlaces(const QString& syllable)
 }
 
 /// Which of initial, vowel and final is missing, from 0; -1 for an unknown connect position.
-int gapOf(const SyllablePuzzle& puzzle)
+int missingLetter(const SyllablePuzzle& puzzle)
 {
     if (puzzle.connect_pos == "1" || puzzle.connect_pos == "3")
         return 0;
@@ -37,7 +37,7 @@ int gapOf(const SyllablePuzzle& puzzle)
 
 } // namespace
 
-std::optional<SyllableShape> openShape(const SyllablePuzzle& puzzle)
+std::optional<SyllableShape> shapeBeforePick(const SyllablePuzzle& puzzle)
 {
     const bool twoGiven = !puzzle.char2.isEmpty();
     const Place final = twoGiven ? Place(QPointF(0, -150)) : Place();
@@ -60,16 +60,16 @@ std::optional<SyllableShape> openShape(const SyllablePuzzle& puzzle)
 
 std::optional<ComposedSyllable> compose(const SyllablePuzzle& puzzle, const QString& pick)
 {
-    const int gap = gapOf(puzzle);
-    if (gap < 0)
+    const int missing = missingLetter(puzzle);
+    if (missing < 0)
         return {};
     QStringList letters{puzzle.char1, puzzle.char2};
-    letters.insert(gap, pick);
+    letters.insert(missing, pick);
     const QString syllable = CommonUtility::HangulConcate(letters[0], letters[1], letters[2]);
     if (syllable.isEmpty())
         return {};
     const auto places = letterPlaces(syllable);
-    return ComposedSyllable{syllable, {places[gap == 0 ? 1 : 0], places[gap == 2 ? 1 : 2], places[gap]}};
+    return ComposedSyllable{syllable, {places[missing == 0 ? 1 : 0], places[missing == 2 ? 1 : 2], places[missing]}};
 }
 
 } // namespace velmora

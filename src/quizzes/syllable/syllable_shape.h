@@ -22,14 +22,14 @@ struct SyllableShape {
 };
 
 /// Before any pick. A given letter without a place is hidden. Nothing for an unknown connect position.
-std::optional<SyllableShape> openShape(const SyllablePuzzle& puzzle);
+std::optional<SyllableShape> shapeBeforePick(const SyllablePuzzle& puzzle);
 
 struct ComposedSyllable {
     QString text;
     SyllableShape shape;
 };
 
-/// With `pick` in the gap; nothing when the letter cannot stand there.
+/// With `pick` in place of the missing letter; nothing when the letter cannot stand there.
 std::optional<ComposedSyllable> compose(const SyllablePuzzle& puzzle, const QString& pick);
 
 } // namespace velmora

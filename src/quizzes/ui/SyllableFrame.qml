@@ -17,15 +17,16 @@ Node {
     Label { name: frame.prefix + "pronounce"; posY: 216; width: 380; height: 66; fontSize: Theme.button; bold: true; color: Theme.blue }
     Letter { name: frame.prefix + "char1" }
     Letter { name: frame.prefix + "char2" }
-    Box {
+    // Its colour dims it unless it is the next to be filled, and then the marker covers it.
+    Picture {
         name: "TargetUserChracter" + frame.number
-        width: 140; height: 140; radius: Theme.pictureRadius
+        source: "quiz/slot"; width: 140; height: 140
         Letter { color: Theme.white }
     }
     Box {
         name: "DirectionImage" + frame.number
         width: 140; height: 140; radius: Theme.pictureRadius
-        color: Theme.clear; borderWidth: 6; borderColor: Theme.orange; dashed: true
+        color: Theme.amberTint; borderWidth: 6; borderColor: Theme.orange; dashed: true
         Icon { glyph: "question_mark"; width: 76; color: Theme.orange }
     }
     Box {

@@ -17,8 +17,10 @@ constexpr qreal chosenOutline = 5;
 void LetterPad::GetCharacterData_List(const QString& slide_detail_seq)
 {
     const Body body = Body().user().text("slide_detail_seq", slide_detail_seq).signedIn();
-    loadPadLetters(*this, "/slide/get/character", body, slide_detail_seq,
-                   [this](const Rows& letters) { GetCharacterDataRetreive(letters); });
+    // The learner has opened the page to use the letters, so a failure is told; the page still leads on.
+    loadPadLetters(
+        *this, "/slide/get/character", body, slide_detail_seq,
+        [this](const Rows& letters) { GetCharacterDataRetreive(letters); }, [] { showFailure(); });
 }
 
 void LetterPad::GetCharacterDataRetreive(const Rows& letters)

@@ -7,7 +7,8 @@ namespace velmora {
 /// The letter keys of a letter page, on its node "UserTouchBlock". A touched letter goes to the result block beside it.
 class LetterPad : public Component {
 public:
-    /// Asks the server for the slide's letters and builds the keys when they come. A failure leaves the pad empty.
+    /// Asks the server for the slide's letters and builds the keys when they come. A failure leaves the pad empty
+    /// and says so.
     void GetCharacterData_List(const QString& slide_detail_seq);
 
 protected:

@@ -167,9 +167,9 @@ void MyWordPage::Click_Next_Slide(Node& button)
     wordList().onClick_btnSlideDetail(button, wordList().currrent_slide_order + 1);
 }
 
-void MyWordPage::announce(int result)
+void MyWordPage::announce(const QString& slide, int result)
 {
-    wordList().setResult(slide_detail_seq, result);
+    wordList().setResult(slide, result);
 }
 
 void MyWordPage::wordRemoved()

@@ -27,6 +27,7 @@ private:
     void GetLevelDataRetreive(const Rows& levels);
     void OnChanged_LevelDropdown();
     void GeBookmarkDataServer(int level_seq);
+    /// Draws one row for each of the level's words.
     void GetMovieDataRetreive();
     void fillRow(Node& row, size_t position);
     void btnSlideDetail_Action(const QString& slide_detail_seq, size_t position);
@@ -47,7 +48,7 @@ private:
     void onStart() override { fitPage(); }
     WordLook savedLook() const override { return WordLook::Removable; }
     void wordRemoved() override;
-    void announce(int result) override;
+    void announce(const QString& slide, int result) override;
     void onClick_btnClose(Node& button) override { onClick_btnBackBookMark(button); }
     void onClick_btnBackBookMark(Node& button);
     static void Click_Next_Slide(Node& button);

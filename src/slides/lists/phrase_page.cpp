@@ -21,8 +21,12 @@ void slide_template7_play::fill(const Row& record)
 void slide_template7_voice::GetVoiceData_List(const QString& slide_detail_seq)
 {
     const Body body = Body().user().text("slide_detail_seq", slide_detail_seq).signedIn();
-    requestInBackground(*this, "/slide7/get/voice", body,
-                        [this](const Answer& answer) { GetVoiceDataRetreive(answer.rows()); });
+    // The list is what the learner opened the page for, so a failure is told; the page still leads on.
+    request(*this, "/slide7/get/voice", body, [this](const Answer& answer) {
+        if (!answer.ok())
+            return showFailure();
+        GetVoiceDataRetreive(answer.rows());
+    });
 }
 
 void slide_template7_voice::GetVoiceDataRetreive(const Rows& phrases)

@@ -12,7 +12,7 @@ class slide_template7_play : public LessonPage {
 /// The phrases of that page, which the slide's record does not hold.
 class slide_template7_voice : public Component {
 public:
-    /// A failure leaves the list empty.
+    /// A failure leaves the list empty and says so.
     void GetVoiceData_List(const QString& slide_detail_seq);
 
 private:

@@ -4,7 +4,7 @@ import Velmora
 VoiceLesson {
     id: page
     components: ["slide_template2_play"]
-    titleWidth: 410; listenStep: 2; pictureLift: 18
+    titleWidth: 390; listenStep: 2
     listen.posX: -195
 
     Button {
@@ -15,7 +15,7 @@ VoiceLesson {
         id: word
         name: "btnWordAdd"; icon: "bookmark"
         pin: Qt.AlignTop | Qt.AlignRight; posX: -32; posY: -40; width: 300; height: 88
-        fontSize: Theme.label; shadowColor: Theme.clear
+        fontSize: Theme.label
         StepNumber { text: "5" }
     }
     IconButton {

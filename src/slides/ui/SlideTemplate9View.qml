@@ -4,7 +4,7 @@ import Velmora
 VoiceLesson {
     id: page
     components: ["slide_template9_play"]
-    pictureLift: 68
+    pictureLift: 40
 
     // At the right of the record button, although a tall screen moves it up.
     Node {

@@ -11,30 +11,36 @@ LessonPage {
     property int listenStep: 1
     /// Brings the picture's fixed positions to the gap between the card and the buttons.
     property real pictureLift
-    readonly property real listenY: 150
+    readonly property real listenY: 136
     /// How far a tall screen has moved the card up.
     readonly property real slack: listen.posY - listenY
 
+    // The two speeds sit along the card's lower edge, inside it.
     Card {
-        posY: listen.posY + height / 2; width: 984; height: 636; radius: Theme.sheetRadius
+        id: card
+        posY: listen.posY - 100 + height / 2; width: 984; height: 750; radius: Theme.sheetRadius
 
-        // A second line of the reading or the meaning grows away from the sentence.
+        // The sentence, its reading and its meaning, placed from the middle of the card above the buttons. A second
+        // line of the reading or the meaning grows away from the sentence.
         Node {
-            name: "slide_pronounce1"; posY: 140
-            Label { posY: 12; width: 880; height: 76; align: Qt.AlignBottom; lineHeight: 1.15; color: Theme.softInk }
-        }
-        Node {
-            name: "slide_hangul1"
-            Box { name: "slide_hangul1_Image1"; radius: 40 }
-            Box { name: "slide_hangul1_Image2"; radius: 35 }
-            Label { width: 880; height: 180; fontSize: Theme.korean; minFontSize: 48; bold: true; lineHeight: 1.15 }
-        }
-        Icon { name: "ArrowImage"; scale: 0; posY: -92; glyph: "keyboard_arrow_down"; color: Theme.slate }
-        Node {
-            name: "slide_kana"; posY: -150
-            Label {
-                posY: -28; width: 800; height: 108; align: Qt.AlignTop
-                fontSize: 48; bold: true; lineHeight: 1.2; color: Theme.blue
+            posY: card.height / 2 - 318
+            Node {
+                name: "slide_pronounce1"; posY: 160
+                Label { posY: 12; width: 880; height: 76; align: Qt.AlignBottom; lineHeight: 1.15; color: Theme.softInk }
+            }
+            Node {
+                name: "slide_hangul1"; posY: 30
+                Box { name: "slide_hangul1_Image1"; radius: 40 }
+                Box { name: "slide_hangul1_Image2"; radius: 35 }
+                Label { width: 880; height: 180; fontSize: Theme.korean; minFontSize: 48; bold: true; lineHeight: 1.15 }
+            }
+            Icon { name: "ArrowImage"; scale: 0; posY: -92; glyph: "keyboard_arrow_down"; color: Theme.slate }
+            Node {
+                name: "slide_kana"; posY: -160
+                Label {
+                    posY: -28; width: 800; height: 108; align: Qt.AlignTop
+                    fontSize: 48; bold: true; lineHeight: 1.2; color: Theme.blue
+                }
             }
         }
         Button {
@@ -55,11 +61,11 @@ LessonPage {
     Label {
         id: description
         name: "SlideDesc1"
-        posY: -6 + page.slack * 0.7; width: 940; height: 130; fontSize: 42; lineHeight: 1.2; color: Theme.softInk
+        posY: -40 + page.slack * 0.7; width: 940; height: 130; fontSize: 42; lineHeight: 1.2; color: Theme.softInk
     }
     Node {
         posY: page.pictureLift + page.slack * (description.scale ? 0.36 : 0.26); scale: 1 + page.slack / 520
-        Picture { name: "SlideImage1"; width: 720; height: 360; radius: Theme.pictureRadius; fit: Picture.Cover }
+        Picture { name: "SlideImage1"; width: 720; height: 320; radius: Theme.pictureRadius; fit: Picture.Cover }
     }
 
     Box {

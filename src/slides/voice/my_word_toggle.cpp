@@ -27,6 +27,8 @@ void slide_template2_play::showWordToggle(WordLook look)
     Node& button = node("btnWordAdd");
     button.setText(tr(removable ? "005" : saved ? "006" : "007"));
     button.setColor(removable ? removeRed : saved ? Theme::violet : Theme::slate);
+    // An empty mark on the quiet colour offers to save; it is not a button that is off.
+    button.child("Icon").setProperty("glyph", saved ? "bookmark" : "bookmark_border");
     button.onRelease(
         [this, saved](Node& tapped) { saved ? onClick_btnWordDelete(tapped) : onClick_btnWordAdd(tapped); });
 }

@@ -7,7 +7,7 @@ namespace velmora {
 namespace {
 
 const QString tooQuiet = "E017", tooLong = "E018";
-const QString waitingView = "SlideVoicetestingView";
+const QString waitingView = "SlideVoicetestingView", messagePopup = "WindowConfirmPopUp";
 
 /// The microphone stays open this long after the stop, for the end of the last word.
 constexpr double trailingSeconds = 0.2;
@@ -59,11 +59,32 @@ void VoicePage::SetRecordingStart()
 
 Task VoicePage::RecordingCount_Start()
 {
-    for (int Recording_Count = 0; Recording_Count < m_kind.limitSeconds; ++Recording_Count) {
+    for (int Recording_Count = 0;; ++Recording_Count) {
         node("StatusText").setText(tr("044") + QString(": 00:%1").arg(Recording_Count, 2, 10, QChar('0')));
+        if (Recording_Count == m_kind.limitSeconds)
+            break;
         co_await seconds(1);
     }
+    timeOut();
+}
+
+void VoicePage::timeOut()
+{
+    Node& button = node("btnRecordStart");
+    const QString lastSecond = button.child("StatusText").text();
     failAttempt(tooLong, m_kind.timeOutLeftAligned);
+    // The button keeps its last second for as long as the learner reads why the recording ended.
+    showRecording(button, true);
+    button.child("StatusText").setText(lastSecond);
+    button.onRelease({});
+    m_attempt = start(readyAfterMessage());
+}
+
+Task VoicePage::readyAfterMessage()
+{
+    while (isPanelOpen(messagePopup))
+        co_await nextFrame();
+    SetRecordingReady();
 }
 
 void VoicePage::SaveWavFile(Node& button)

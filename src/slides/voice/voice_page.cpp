@@ -26,7 +26,9 @@ void VoicePage::fill(const Row& record)
     voice_name1 = record.text("voice_name1");
     const int result = record.number("IsVoiceSuccessSlide");
     IsVoiceSuccessOriginal = result == passedResult;
-    showMark(!record.flag("IsCompleteSlide") ? Mark::None : result == skippedResult ? Mark::Skipped : Mark::Passed);
+    showOutcome(!record.flag("IsCompleteSlide") ? Outcome::None
+                : result == skippedResult       ? Outcome::Skipped
+                                                : Outcome::Passed);
 
     node("slide_pronounce1").setText(record.text("pronounce1"));
     node("slide_hangul1").setText(record.text("slide_text1"));

@@ -36,6 +36,8 @@ protected:
     virtual void ownVoiceEnded() {}
     /// The page is still blocked.
     virtual void passed() = 0;
+    /// The server knows of the pass, now or from before. In the word list the page may show another slide by then.
+    virtual void passAccepted(const QString& /*slide*/) {}
     virtual void skipAsked() {}
     virtual void skipAccepted() {}
 
@@ -75,6 +77,8 @@ private:
     Task Microphone_Start();
     void SetRecordingStart();
     Task RecordingCount_Start();
+    void timeOut();
+    Task readyAfterMessage();
     void SaveWavFile(Node& button);
     Task Microphone_End();
     void UserVoiceCheckCallBack(const platform::Clip& clip);
@@ -82,8 +86,9 @@ private:
     void failAttempt(const QString& messageId, bool leftAligned = true);
     void VocieTestResult();
 
-    enum class Mark { None, Passed, Skipped };
-    void showMark(Mark mark);
+    enum class Outcome { None, Passed, Skipped };
+    /// The tick, the skip mark or the skip button.
+    void showOutcome(Outcome outcome);
     Body reportBody() const;
     void SetCompleteSlide();
     void SetVoiceSkipSlide();

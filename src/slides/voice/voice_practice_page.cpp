@@ -9,18 +9,13 @@ namespace {
 const QString helpWindow = "WindowVoiceHelp";
 constexpr qreal highPictureY = -200, pictureYAfterPass = -150;
 
-struct SentenceLayout {
-    QSizeF hangulBox;
-    qreal readingY, hangulY, meaningY;
-    bool arrow = false;
-};
-
-SentenceLayout layoutFor(qsizetype length, bool withReading)
+/// A short sentence keeps the places that the page template gives.
+SentenceLayout layoutFor(qsizetype length, bool withReading, const SentenceLayout& templatePlaces)
 {
     constexpr int longestWord = 5, longestLine = 10;
     constexpr qreal syllableWidth = 90;
     if (length <= longestWord)
-        return {{380, 160}, 160, 30, -160, true};
+        return {{380, 160}, templatePlaces.readingY, templatePlaces.hangulY, templatePlaces.meaningY, true};
     const qreal hangulY = withReading ? 0 : 70;
     if (length <= longestLine)
         return {{static_cast<qreal>(length) * syllableWidth, 160}, 130, hangulY, withReading ? -130.0 : -80.0};
@@ -70,7 +65,11 @@ void slide_template2_play::layOutSentence()
         node("slide_pronounce1").setText({});
 
     Node& hangul = node("slide_hangul1");
-    const SentenceLayout layout = layoutFor(hangul.text().size(), withReading);
+    if (!m_templatePlaces) // before a longer sentence has moved them
+        m_templatePlaces = SentenceLayout{.readingY = node("slide_pronounce1").posY(),
+                                          .hangulY = hangul.posY(),
+                                          .meaningY = node("slide_kana").posY()};
+    const SentenceLayout layout = layoutFor(hangul.text().size(), withReading, *m_templatePlaces);
     hangul.setPosY(layout.hangulY);
     hangul.get<Label>().setSize(layout.hangulBox);
     node("slide_pronounce1").setPosY(layout.readingY);
@@ -83,7 +82,6 @@ void slide_template2_play::passed()
     if (Node& picture = node("SlideImage1"); picture.posY() >= highPictureY)
         picture.setPosY(pictureYAfterPass);
     Help4_View();
-    announce(passedResult);
     m_replay = start(PlayTeacherVoiceandMyRecords());
 }
 
@@ -100,10 +98,10 @@ Task slide_template2_play::PlayTeacherVoiceandMyRecords()
     SetBlockEnd(); // the learner may move on while hearing their own voice
 }
 
-void slide_template2_play::announce(int result)
+void slide_template2_play::announce(const QString& slide, int result)
 {
     if (slide_load_control* player = stepPlayer())
-        player->SlideTYpe2TotalRefresh(slide_detail_seq, QString::number(result));
+        player->SlideTYpe2TotalRefresh(slide, QString::number(result));
 }
 
 void slide_template2_play::onClick_btnClose(Node& button)

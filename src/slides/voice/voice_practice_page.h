@@ -4,6 +4,13 @@
 
 namespace velmora {
 
+/// Where the sentence, its reading and its meaning go, by the sentence's length.
+struct SentenceLayout {
+    QSizeF hangulBox{};
+    qreal readingY = 0, hangulY = 0, meaningY = 0;
+    bool arrow = false;
+};
+
 /// Voice practice: two speeds, a replay of both voices after a pass, and the my-word toggle.
 ///
 /// Its tutorial panels point at: 1 help, 2 listen, 3 record, 4 hear yourself, 5 save the word.
@@ -18,15 +25,16 @@ protected:
     void showWordToggle(WordLook look);
     virtual WordLook savedLook() const { return WordLook::Saved; }
     virtual void wordRemoved();
-    /// Tells the list that shows this slide of a pass or a skip: `passedResult` or `skippedResult`.
-    virtual void announce(int result);
+    /// Tells the list that shows the slide of an accepted pass or skip: `passedResult` or `skippedResult`.
+    virtual void announce(const QString& slide, int result);
 
 private:
     void teacherStarted() override { Help3_View(); }
     void ownVoiceStarted() override { Help5_View(); }
     void passed() override;
     void skipAsked() override { IsVoiceSuccess = false; }
-    void skipAccepted() override { announce(skippedResult); }
+    void passAccepted(const QString& slide) override { announce(slide, passedResult); }
+    void skipAccepted() override { announce(slide_detail_seq, skippedResult); }
     void onClick_btnClose(Node& button) override;
 
     void layOutSentence();
@@ -47,6 +55,7 @@ private:
 
     int user_myword_seq = 0;
     Step m_replay;
+    std::optional<SentenceLayout> m_templatePlaces;
 };
 
 } // namespace velmora

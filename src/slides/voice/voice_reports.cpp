@@ -7,11 +7,11 @@ namespace velmora {
 
 using namespace ClientOperationHistory;
 
-void VoicePage::showMark(Mark mark)
+void VoicePage::showOutcome(Outcome outcome)
 {
-    node("CompleteImage").setShown(mark == Mark::Passed);
-    node("SkipImage").setShown(mark == Mark::Skipped);
-    node("voice_skip_button").setShown(mark == Mark::None);
+    node("CompleteImage").setShown(outcome == Outcome::Passed);
+    node("SkipImage").setShown(outcome == Outcome::Skipped);
+    node("voice_skip_button").setShown(outcome == Outcome::None);
 }
 
 Body VoicePage::reportBody() const
@@ -27,7 +27,7 @@ Body VoicePage::reportBody() const
 void VoicePage::SetCompleteSlide()
 {
     if (IsVoiceSuccessOriginal || IsOperation(completedSlides, slide_detail_seq))
-        return;
+        return passAccepted(slide_detail_seq);
     requestInBackground(*this, m_kind.completionPath, reportBody(),
                         [this, slide = slide_detail_seq, place = PagePlace(*this)](const Answer& answer) {
                             CompleteSlideCallBack(answer, slide, place);
@@ -38,9 +38,11 @@ void VoicePage::CompleteSlideCallBack(const Answer& answer, const QString& slide
 {
     const bool stillShown = slide == slide_detail_seq;
     if (stillShown)
-        showMark(Mark::Passed);
-    if (IsVoiceSuccess || !stillShown)
+        showOutcome(Outcome::Passed);
+    if (IsVoiceSuccess || !stillShown) {
         OperationAdd(completedSlides, slide);
+        passAccepted(slide);
+    }
     CommonUtility::SetQuizSlideClearServerTimeClear(place.stage_seq, place.step_seq);
     if (answer.data().flag("step_complete"))
         CommonUtility::SetStepClearServerTimeClear(place.level_seq, place.stage_seq, place.step_seq);
@@ -62,11 +64,12 @@ void VoicePage::VoiceSkipSlideCallBack(const Answer& answer, const QString& slid
 {
     m_skipPending = false;
     if (!answer.ok())
-        return;
+        return showFailure(); // the skip button stays, for another try
+
     CommonUtility::SetQuizSlideClearServerTimeClear(place.stage_seq, place.step_seq);
     if (slide != slide_detail_seq)
         return;
-    showMark(Mark::Skipped);
+    showOutcome(Outcome::Skipped);
     skipAccepted();
     // Not from under a recording or a sound that was started while the answer was on its way.
     if (host() && !m_blocked)

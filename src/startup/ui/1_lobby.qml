@@ -21,7 +21,8 @@ Scene {
             scale: 0; posY: start.posY + 130; spacing: 24
             Icon { glyph: "cloud_off"; width: 120; color: Theme.slate }
             PopupTitle { textId: "Error_Title"; width: 920 }
-            PopupMessage { textId: "Lobby_Unreachable" }
+            PopupMessage { textId: "Error_Message" }
+            Button { name: "btnTryAgain"; textId: "Error_Reload"; icon: "refresh"; release: "tryAgain" }
         }
         Label {
             active: start.scale > 0

@@ -17,7 +17,8 @@ Node {
 
     Box { pin: Qt.AlignBottom; width: parent.width; height: parent.height + Theme.bleed; color: Theme.blue; blocksTouch: true }
     Stripe { id: stripe; name: "UnderLineTop"; pin: Qt.AlignBottom; posY: -height }
-    Label { id: title; width: 720; height: 130; fontSize: Theme.heading; bold: true; lineHeight: 1.2; color: Theme.white }
+    // One line, shrinking as far as the smallest size before it is cut.
+    Label { id: title; width: 720; height: 130; fontSize: Theme.heading; bold: true; lineHeight: 1.2; wrap: false; color: Theme.white }
     IconButton {
         id: back
         name: "btnBack"; active: release !== ""

@@ -10,7 +10,7 @@ Node {
     width: 1080; height: 1920
     posX: Theme.parked
     color: Theme.page
-    builtIn: ["panel_control", "ui_language_control"]
+    builtIn: ["ClosablePanel", "ui_language_control"]
 
     // A little wider than the screen, because a page that slides in stops just short of the centre.
     Box { id: backdrop; width: Viewport.width + 16; height: Viewport.height; color: panel.color; blocksTouch: true }

@@ -5,5 +5,5 @@ import Velmora
 WindowOkCancelPopUp {
     name: "WindowCoinRemainErrorPopUp"
     picture: "coin"
-    buttons { noTextId: "Common_Close"; yesTextId: "Common_Shop"; yesHandler: "OnClick_Shop"; yesColor: Theme.amber }
+    buttons { noTextId: "Common_Close"; yesTextId: "Common_Shop"; yesHandler: "openShop"; yesColor: Theme.amber }
 }

@@ -3,7 +3,7 @@ import Velmora
 
 AdFullScreen {
     name: "AdRewarded"
-    title: "Test reward video"
-    note: "Keep this ad open for 3 seconds to earn the reward."
+    titleId: "TestAd_RewardTitle"; title: "Test reward video"
+    noteId: "TestAd_RewardNote"; note: "Keep this ad open for 3 seconds to earn the reward."
     picture: "coin"
 }

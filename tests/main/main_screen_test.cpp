@@ -212,7 +212,7 @@ TEST_F(MainScreen, TheBackKeyClosesEveryPanelOfTheScreen)
     signIn();
     const QStringList screens{"SceneControl", "LoadingView"};
     for (Node* panel : engine::Engine::instance().scene()->childNodes()) {
-        if (!panel->tryGet<panel_control>() || screens.contains(panel->name()))
+        if (!panel->tryGet<ClosablePanel>() || screens.contains(panel->name()))
             continue;
         showPanel(*panel);
         run("back");

@@ -41,9 +41,12 @@ void bottom_menu_control::SetActiveMenu(const QString& menu_name)
         {"btnStudy", "5_main"},    {"btnVoice", "7_voice"},     {"btnMovie", "8_movie"},
         {"btnMypage", "4_mypage"}, {"btnRanking", "3_ranking"},
     };
-    for (const auto& [tab, scene] : tabs)
+    const bool locked = CommonUtility::GetNewUser() == "Y";
+    for (const auto& [tab, scene] : tabs) {
         markTab(node(tab), menu_name == scene);
-    node("BlockImage").setShown(CommonUtility::GetNewUser() == "Y");
+        node(tab).child("Lock").setShown(locked && menu_name != scene);
+    }
+    node("BlockImage").setShown(locked);
     placeTabBar(node(), menu_name != "5_main" && !adsHidden());
 }
 

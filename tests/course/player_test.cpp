@@ -7,6 +7,7 @@
 #include "course/player/page_strip.h"
 #include "course/player/slide_load_control.h"
 #include "platform/services.h"
+#include "support/contrast.h"
 
 #include <QQuickWindow>
 
@@ -52,12 +53,6 @@ struct Dots {
     double unlitContrast = 21;
 };
 
-double luminance(const QColor& colour)
-{
-    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
 Dots dotsOf(const Node& slider, const QColor& strip)
 {
     Dots dots;
@@ -65,8 +60,7 @@ Dots dotsOf(const Node& slider, const QColor& strip)
         if (dot->color() == Theme::white) {
             ++dots.lit;
         } else {
-            const auto [dark, light] = std::minmax({luminance(dot->color()), luminance(strip)});
-            dots.unlitContrast = std::min(dots.unlitContrast, (light + 0.05) / (dark + 0.05));
+            dots.unlitContrast = std::min(dots.unlitContrast, contrast(dot->color(), strip));
         }
     }
     return dots;

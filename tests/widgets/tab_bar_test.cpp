@@ -1,8 +1,11 @@
 #include "core/app_const.h"
 #include "core/stored_values.h"
 #include "support/app_test.h"
+#include "support/contrast.h"
 #include "widgets/banner.h"
 #include "widgets/bottom_menu.h"
+
+#include <QQuickWindow>
 
 namespace velmora::test {
 namespace {
@@ -54,6 +57,41 @@ TEST_F(TabBar, TakesNoTapsFromANewLearner)
         CommonUtility::SetNewUser(isNew);
         enter("5_main");
         run(touch + "expect scene " + scene);
+    }
+}
+
+/// The darkest colour drawn inside the node, which for a label is its ink as the eye sees it.
+QColor darkestIn(const QImage& picture, const Node& node)
+{
+    const qreal toPixels = picture.width() / engine::Engine::instance().window().width();
+    const QRect rect = QRectF(node.mapRectToScene(node.boundingRect()).topLeft() * toPixels, node.size() * toPixels)
+                           .toRect()
+                           .intersected(picture.rect());
+    QColor darkest = Qt::white;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (luminance(picture.pixelColor(x, y)) < luminance(darkest))
+                darkest = picture.pixelColor(x, y);
+        }
+    }
+    return darkest;
+}
+
+TEST_F(TabBar, StaysReadableAndMarksItsLockedTabsForANewLearner)
+{
+    signIn();
+    for (const bool isNew : {true, false}) {
+        SCOPED_TRACE(isNew ? "new learner" : "learner");
+        CommonUtility::SetNewUser(isNew ? "Y" : "N");
+        enter("5_main");
+        const QImage picture = driver().draw();
+        for (const QString tab : {"btnStudy", "btnVoice", "btnMovie", "btnMypage", "btnRanking"}) {
+            SCOPED_TRACE(qPrintable(tab));
+            const QColor ink = darkestIn(picture, onScreen("BottomMenu/" + tab).get<Label>());
+            EXPECT_GE(contrast(ink, Theme::white), 4.5) << qPrintable(ink.name());
+            EXPECT_EQ(shown("BottomMenu/" + tab + "/Lock"), isNew && tab != "btnStudy");
+        }
+        EXPECT_LT(contrast(darkestIn(picture, onScreen("BottomMenu/btnStudy").get<Label>()), Theme::activeTab), 1.5);
     }
 }
 

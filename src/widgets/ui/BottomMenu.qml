@@ -16,10 +16,7 @@ TabBar {
     Tab { name: "btnMypage"; place: 3; icon: "person"; textId: "Tab_MyPage"; release: "OnClick_btnMypage" }
     Tab { name: "btnRanking"; place: 4; icon: "emoji_events"; textId: "Tab_Ranking"; release: "OnClick_Rangking" }
 
-    // Until a new learner has entered the first stage.
-    Box {
-        name: "BlockImage"
-        posY: parent.tabY; width: Viewport.width; height: 170; radius: 48; bottomRadius: 0
-        opacity: 0.65; blocksTouch: true
-    }
+    // Takes the taps of a new learner until the first stage is entered. It draws nothing, so that the bar stays
+    // readable; the tabs' locks say why they do not answer.
+    Node { name: "BlockImage"; posY: parent.tabY; width: Viewport.width; height: 170; blocksTouch: true }
 }

@@ -19,5 +19,11 @@ Node {
         name: "Icon"; posY: 26; width: 62
         color: Theme.white; outlineWidth: tab.current ? 0 : 4; outlineColor: Theme.inactiveTab
     }
+    // The mark of a tab that takes no taps yet; bottom_menu_control shows it.
+    Box {
+        name: "Lock"; posX: 44; posY: 6; width: 46; height: width; radius: Theme.pill; scale: 0
+        color: Theme.ink; borderWidth: 4; borderColor: Theme.white
+        Icon { glyph: "lock"; width: 26; color: Theme.white }
+    }
     Label { id: label; posY: -46; width: tab.width; fontSize: Theme.caption; bold: tab.current; wrap: false }
 }

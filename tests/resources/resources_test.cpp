@@ -7,6 +7,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -18,21 +19,30 @@ QString contentsOf(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
-/// Reads strictly, unlike the app: a syntax error, a repeated id or an empty text fails the test.
-std::set<QString> textIdsOf(const QString& language)
+/// The texts by id. Reads strictly, unlike the app: a syntax error, a repeated id or an empty text fails the test.
+std::map<QString, QString> textsOf(const QString& language)
 {
     SCOPED_TRACE(qPrintable(language));
-    std::set<QString> ids;
+    std::map<QString, QString> texts;
     QXmlStreamReader xml(contentsOf(":/Language/" + language + "XmlFile.xml"));
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"data")
             continue;
         const QString id = xml.attributes().value("id").toString();
         EXPECT_FALSE(id.isEmpty()) << "no id in line " << xml.lineNumber();
-        EXPECT_TRUE(ids.insert(id).second) << qPrintable(id) << " is repeated";
-        EXPECT_FALSE(xml.readElementText().trimmed().isEmpty()) << qPrintable(id) << " is empty";
+        const QString text = xml.readElementText();
+        EXPECT_TRUE(texts.emplace(id, text).second) << qPrintable(id) << " is repeated";
+        EXPECT_FALSE(text.trimmed().isEmpty()) << qPrintable(id) << " is empty";
     }
     EXPECT_FALSE(xml.hasError()) << qPrintable(xml.errorString()) << " in line " << xml.lineNumber();
+    return texts;
+}
+
+std::set<QString> textIdsOf(const QString& language)
+{
+    std::set<QString> ids;
+    for (const auto& [id, text] : textsOf(language))
+        ids.insert(id);
     return ids;
 }
 
@@ -75,6 +85,26 @@ TEST(LanguageFiles, HoldTheSameTextsInEveryLanguage)
         QStringList unmatched;
         std::ranges::set_symmetric_difference(english, textIdsOf(language), std::back_inserter(unmatched));
         EXPECT_EQ(unmatched.join(' ').toStdString(), "") << "in only one of ENG and " << language;
+    }
+}
+
+TEST(LanguageFiles, PunctuateEnglishAndVietnameseInTheirOwnStyle)
+{
+    // Full-width forms belong to Japanese; the two Latin-script languages put no blank before a colon and one blank
+    // between words.
+    const struct {
+        QString pattern, fault;
+    } faults[] = {
+        {"[\\x{3000}-\\x{303F}\\x{FF01}-\\x{FF5E}・]", "a full-width mark"},
+        {" [:;]", "a blank before a colon"},
+        {"\\S  +\\S", "a double blank"},
+    };
+    for (const char* language : {"ENG", "VET"}) {
+        for (const auto& [id, text] : textsOf(language)) {
+            for (const auto& [pattern, fault] : faults)
+                EXPECT_FALSE(text.contains(QRegularExpression(pattern)))
+                    << language << ' ' << qPrintable(id) << " has " << qPrintable(fault) << ": " << qPrintable(text);
+        }
     }
 }
 

@@ -103,6 +103,21 @@ TEST_F(Lists, APostGrowsByItsRepliesAndShrinksBack)
     }
 }
 
+TEST_F(Lists, AnInnerReplyIsSetOffWithoutTheOwnRowWarmth)
+{
+    // Warm tints mark what is the learner's own; a reply to a reply is set off in a cool one, whoever wrote it.
+    serve(posts, {entry(1)});
+    serve(replies, {entry(1), entry(2).set("reply_type", "R"), entry(3, me).set("reply_type", "R")});
+    enter("10_board");
+    run("tap btnDetail \n wait 0.5");
+    QStringList backs;
+    for (Node* reply : rowsOf("BoardReplyParent")) {
+        const Node& back = *reply->find("ReplyReplyBackImage");
+        backs << (!back.isShown() ? "none" : back.color().blue() > back.color().red() ? "cool" : "warm");
+    }
+    EXPECT_EQ(backs, QStringList({"none", "cool", "cool"}));
+}
+
 TEST_F(Lists, MoreSkipsNoPageAndRepeatsNoRow)
 {
     for (const auto& [scene, path, container] :

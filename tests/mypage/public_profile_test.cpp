@@ -120,6 +120,30 @@ TEST_F(PublicProfileTest, AFailedSaveStoresNothing)
     EXPECT_EQ(text("WindowConfirmPopUp/WindowsMessage"), tr("E001"));
 }
 
+TEST_F(PublicProfileTest, TheOwnProfileShowsWhatWasJustSavedAndKeepsIt)
+{
+    AppConst::BADGE_HAVE_YN = "Y";
+    open("1001");
+    const size_t fetched = http().sent(profilePath).size();
+    const struct {
+        QString name, intro, badge, introShown, badgeShown;
+    } saves[] = {
+        {"서울여행자", "Hi", "새싹", "Hi", "새싹"},
+        {"Hangang", "", "", tr("080"), tr("083")},
+    };
+    for (const auto& save : saves) {
+        pressSave(save.name, save.intro, save.badge);
+        confirm();
+        for (int look = 0; look < 2; ++look) {
+            EXPECT_EQ(text("UserProfileView/NickName"), save.name) << look;
+            EXPECT_EQ(text("UserIntro"), save.introShown) << look;
+            EXPECT_EQ(text("UserProfileView/BadgeImage"), save.badgeShown) << look;
+            open("1001");
+        }
+    }
+    EXPECT_EQ(http().sent(profilePath).size(), fetched) << "the same learner again comes from what is kept";
+}
+
 TEST_F(PublicProfileTest, ASavedIntroductionStaysOutOfOtherProfiles)
 {
     open("101");

@@ -5,7 +5,7 @@ Card {
     components: ["ui_language_control"]
     width: 984; height: body.textHeight + 400
 
-    Box { name: "ReplyReplyBackImage"; fill: true; radius: Theme.cardRadius; color: Theme.road }
+    Box { name: "ReplyReplyBackImage"; fill: true; radius: Theme.cardRadius; color: Theme.page }
     Icon {
         name: "ReplyImage"
         pin: Qt.AlignLeft | Qt.AlignTop; posX: 40; posY: -52; glyph: "subdirectory_arrow_right"; color: Theme.blue

@@ -2,6 +2,8 @@
 
 #include "core/app_const.h"
 #include "core/stored_values.h"
+#include "core/text.h"
+#include "core/user_change.h"
 #include "widgets/avatar.h"
 
 namespace velmora {
@@ -26,6 +28,7 @@ void user_profile_setup::onCreate()
 {
     EXPOSE(onClick_btnBack);
     EXPOSE(OnClick_ProfileEdit);
+    onUserChange(*this, [this] { showOwnChanges(); });
 }
 
 void user_profile_setup::SetUserProfile(const QString& p_user_seq)
@@ -57,8 +60,21 @@ void user_profile_setup::SetUserProfileIntrChange(const QString& p_user_intro)
     // The editor also opens by itself, when the profile last shown may be somebody else's.
     if (!isOwnProfile(m_profile))
         return;
-    node("UserIntro").setText(p_user_intro);
     m_profile.set("user_intro", p_user_intro);
+    fill(m_profile);
+}
+
+void user_profile_setup::showOwnChanges()
+{
+    // What the learner changes is kept on the device; the counts and ranks stay as the server gave them.
+    if (!isOwnProfile(m_profile))
+        return;
+    const Learner me = Learner::me();
+    m_profile.set("user_name", me.name)
+        .set("user_profile", me.character)
+        .set("user_intro", CommonUtility::GetUserIntro());
+    m_profile.set("badge_have_yn", yesNo(me.hasBadge)).set("badge_text", me.badgeText);
+    fill(m_profile);
 }
 
 void user_profile_setup::GetDataRetreive()

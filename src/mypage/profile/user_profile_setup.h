@@ -16,6 +16,8 @@ public:
 
 private:
     void onCreate() override;
+    /// Keeps the learner's own profile as it is now on the device: nickname, character, introduction, badge.
+    void showOwnChanges();
 
     bool IsNeedDataFromServer() const { return RequestUserSeq != LoadedUserSeq; }
     void GetDataServer();

@@ -50,6 +50,9 @@ TEST_F(QuizInput, AFilledOrWaitingSlotNeverLooksUnavailable)
     const auto fill = [this](const char* slot) { return drawn(slot).pixelColor(12, 70); };
     play({twoSyllables()});
     EXPECT_GT(fill("TargetUserChracter2").hsvSaturation(), 0);
+    // An empty slot is a light tile: a dark one reads as filled or blacked out.
+    const QImage waiting = drawn("TargetUserChracter2");
+    EXPECT_GT(waiting.pixelColor(waiting.rect().center()).lightnessF(), 0.8);
     answer({"Character2"});
     EXPECT_GT(fill("TargetUserChracter1").hsvSaturation(), 0);
     EXPECT_EQ(onScreen("TargetUserChracter1").color(), QColor(128, 128, 128));

@@ -86,6 +86,23 @@ TEST_F(QuizInput, ChipsWrapAtTheEdgeAndSpacesDoNotCount)
     EXPECT_EQ(text("QuizNo"), "2 / 2");
 }
 
+TEST_F(QuizInput, AChipOfOneSyllableIsDrawnAsWideAsATouchAndNoneTouchesItsNeighbour)
+{
+    play({quiz(6, R"({"slide_text1":"밥","slide_text2":"물","slide_text3":"주세요","slide_image1":"가"})")});
+    QList<QRectF> faces;
+    for (Node* chip : onScreen("UserTouchBlock").childNodes()) {
+        QRectF face = drive::shownRect(*chip);
+        for (Node* part : chip->childNodes())
+            face |= drive::shownRect(*part);
+        EXPECT_GE(face.width(), 120) << chip->text().toStdString();
+        faces << face;
+    }
+    ASSERT_EQ(faces.size(), 4);
+    for (const QRectF& face : faces)
+        for (const QRectF& other : faces)
+            EXPECT_TRUE(&face == &other || !face.intersects(other));
+}
+
 TEST(Syllable, APickJoinsTheGivenLettersByItsConnectPosition)
 {
     struct Case {

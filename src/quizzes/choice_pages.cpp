@@ -38,6 +38,11 @@ void ChoicePage::onClick_SelectBox(int answer)
     Node& box = numbered("SelectBox", answer);
     const auto read = [this, given = QString::number(answer)] { return Attempt{given == slide_answer, given}; };
     if (!isFirstTimeRanking()) {
+        // A page that kept its ranking pick into review shows the box being judged, and its button judges that box.
+        if (m_picked != 0) {
+            markPick(answer);
+            armConfirm(read);
+        }
         onClick_Confrim(box, read);
         return;
     }
@@ -56,6 +61,7 @@ void ChoicePage::SetQuizRestudyInit()
 
 void ChoicePage::markPick(int picked)
 {
+    m_picked = picked;
     for (int number = 1; number <= boxCount; ++number) {
         auto& box = numbered("SelectBox", number).get<Box>();
         box.setColor(number == picked ? pickedBox : Theme::white);

@@ -43,6 +43,7 @@ private:
     void markPick(int picked);
 
     QString slide_answer;
+    int m_picked = 0; ///< the box that `markPick` marked
 };
 
 /// Pictures with texts.

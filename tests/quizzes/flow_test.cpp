@@ -122,6 +122,25 @@ TEST_F(QuizFlow, AMissedRankingQuizCanBeAnsweredEachTimeItComesBack)
     EXPECT_TRUE(shown("StepCompleteView"));
 }
 
+TEST_F(QuizFlow, InReviewTheMarkLeftByARankingPickGoesToTheBoxJudged)
+{
+    for (const char* id : {"901", "902"})
+        ClientOperationHistory::OperationAdd(ClientOperationHistory::completedQuizzes, id);
+    play({quiz(4), quiz(4)}, Ranking);
+    answer({"SelectBox1", "btnConfirm"});
+    answer({"SelectBox2", "btnConfirm"});
+    ASSERT_TRUE(shown("QuizResultView"));
+    run("wait 5 \n tap QuizResultView/btnClose \n wait 2");
+    ASSERT_EQ(text("QuizNo"), "1 / 2");
+    const auto marked = [this](const char* box) { return onScreen(box).color() != Theme::white; };
+    EXPECT_TRUE(marked("SelectBox1"));
+
+    run("tap SelectBox2 \n wait 0.5");
+    EXPECT_TRUE(shown("QuizSuccessView"));
+    EXPECT_FALSE(marked("SelectBox1"));
+    EXPECT_TRUE(marked("SelectBox2"));
+}
+
 TEST_F(QuizFlow, GoingBackAndForthNeverStopsOnThePlaceThatAMissedPageLeft)
 {
     play({quiz(4), quiz(4), quiz(4)});

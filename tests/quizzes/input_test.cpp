@@ -50,6 +50,9 @@ TEST_F(QuizInput, AFilledOrWaitingSlotNeverLooksUnavailable)
     const auto fill = [this](const char* slot) { return drawn(slot).pixelColor(12, 70); };
     play({twoSyllables()});
     EXPECT_GT(fill("TargetUserChracter2").hsvSaturation(), 0);
+    // An empty slot is a light tile: a dark one reads as filled or blacked out.
+    const QImage waiting = drawn("TargetUserChracter2");
+    EXPECT_GT(waiting.pixelColor(waiting.rect().center()).lightnessF(), 0.8);
     answer({"Character2"});
     EXPECT_GT(fill("TargetUserChracter1").hsvSaturation(), 0);
     EXPECT_EQ(onScreen("TargetUserChracter1").color(), QColor(128, 128, 128));
@@ -81,6 +84,23 @@ TEST_F(QuizInput, ChipsWrapAtTheEdgeAndSpacesDoNotCount)
     play({sentence(), quiz(4)});
     answer({"Character1", "Character10", "btnConfirm"});
     EXPECT_EQ(text("QuizNo"), "2 / 2");
+}
+
+TEST_F(QuizInput, AChipOfOneSyllableIsDrawnAsWideAsATouchAndNoneTouchesItsNeighbour)
+{
+    play({quiz(6, R"({"slide_text1":"밥","slide_text2":"물","slide_text3":"주세요","slide_image1":"가"})")});
+    QList<QRectF> faces;
+    for (Node* chip : onScreen("UserTouchBlock").childNodes()) {
+        QRectF face = drive::shownRect(*chip);
+        for (Node* part : chip->childNodes())
+            face |= drive::shownRect(*part);
+        EXPECT_GE(face.width(), 120) << chip->text().toStdString();
+        faces << face;
+    }
+    ASSERT_EQ(faces.size(), 4);
+    for (const QRectF& face : faces)
+        for (const QRectF& other : faces)
+            EXPECT_TRUE(&face == &other || !face.intersects(other));
 }
 
 TEST(Syllable, APickJoinsTheGivenLettersByItsConnectPosition)

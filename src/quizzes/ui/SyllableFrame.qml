@@ -17,11 +17,12 @@ Node {
     Label { name: frame.prefix + "pronounce"; posY: 216; width: 380; height: 66; fontSize: Theme.button; bold: true; color: Theme.blue }
     Letter { name: frame.prefix + "char1" }
     Letter { name: frame.prefix + "char2" }
-    // Its colour dims it unless it is the next to be filled, and then the marker covers it.
+    // Its colour dims it unless it is the next to be filled, and then the marker covers it. Its picture is an open
+    // tile, so that dimmed it still reads as empty, and the picked letter stands in it in blue.
     Picture {
         name: "TargetUserChracter" + frame.number
         source: "quiz/slot"; width: 140; height: 140
-        Letter { color: Theme.white }
+        Letter { color: Theme.blue }
     }
     Box {
         name: "DirectionImage" + frame.number
@@ -31,7 +32,9 @@ Node {
     }
     Box {
         posY: -330; width: 190; height: 116; radius: Theme.chipRadius
-        color: composed.text === "" ? Theme.page : Theme.blue
+        // Empty, it waits like a slot: tint and a dashed outline.
+        color: composed.text === "" ? Theme.blueTint : Theme.blue
+        borderWidth: composed.text === "" ? 4 : 0; borderColor: Theme.blue; dashed: true
         Label { id: composed; name: frame.prefix + "concate"; fontSize: 88; bold: true; lineHeight: 1; color: Theme.white }
     }
 }

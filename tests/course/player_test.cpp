@@ -350,6 +350,45 @@ TEST_F(Player, TheBonusOfTheSpecialStageHasASmallerHeadlineOverASecondLine)
     }
 }
 
+class ClearViews : public Player, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ClearViews, KeepDaliOffEveryWord)
+{
+    signIn(QString("--screen ") + GetParam());
+    enterLevel(1);
+    const auto rectOf = [](const Node& node) { return node.mapRectToScene(node.boundingRect()); };
+    const StageRecord stage =
+        Row().set("stage_seq", 1).set("stage_hotspot_name", "Cheomseongdae").set("present_amount", 5);
+    const StageRecord special = Row().set("stage_seq", 4).set("present_amount", 5);
+    const std::function<void(stage_complete_control&)> opens[] = {
+        [&](stage_complete_control& view) { view.SetStageClearView(stage); },
+        [&](stage_complete_control& view) { view.SetStageBobusView(stage); },
+        [&](stage_complete_control& view) { view.SetStageBobusView(special); },
+    };
+    int checked = 0;
+    for (size_t index = 0; index < std::size(opens); ++index) {
+        const char* name = index == 0 ? "StageCompleteView" : "StageCoinResultView";
+        Node& view = sceneNode(name);
+        opens[index](view.get<stage_complete_control>());
+        run("wait 0.5");
+        for (Picture* dali : view.all<Picture>()) {
+            if (!dali->picture().startsWith("mascot"))
+                continue;
+            for (Label* label : view.all<Label>()) {
+                if (!label->isShown() || label->text().isEmpty())
+                    continue;
+                ++checked;
+                EXPECT_FALSE(rectOf(*dali).intersects(rectOf(*label)))
+                    << name << " " << index << " " << label->text().toStdString();
+            }
+        }
+        hidePanel(view);
+    }
+    EXPECT_GE(checked, 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClearViews, testing::Values("1080x2340", "1080x1920", "1536x2048"));
+
 TEST_F(Player, TheCheerUpShowsTheShareOfTheCourse)
 {
     signIn();

@@ -162,6 +162,29 @@ TEST_P(CourseData, LessonsShowWhatTheTeacherSays)
     });
 }
 
+TEST_P(CourseData, APageThatTeachesAWordLeavesItOutOfItsPicture)
+{
+    // Lettering in a picture would stand larger than the word the page teaches.
+    const json scenes = json::parse(std::ifstream(PICTURES_FILE)).at("scenes");
+    int checked = 0;
+    for (const json& slide : slides) {
+        if (slide.at("template") != "1" || hangulOnly(text(slide, "slide_text1")).isEmpty())
+            continue;
+        for (const QString& picture : numbered(slide, "slide_image", 2)) {
+            const std::string scene = QFileInfo(picture).baseName().toStdString();
+            if (!scenes.contains(scene))
+                continue;
+            ++checked;
+            for (const json& item : scenes.at(scene).at("items")) {
+                EXPECT_FALSE(
+                    QString::fromStdString(item.get<std::string>()).contains(QRegularExpression("[가-힣ㄱ-ㅣ]")))
+                    << "slide " << slide.at("slide_detail_seq") << " shows " << item << " in " << scene;
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
 TEST_P(CourseData, EveryPadLetterComposesTheSyllableItPlays)
 {
     forEach({"L4", "L5", "L6", "L8"}, [](const json& slide, int kind) {

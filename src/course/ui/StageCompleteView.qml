@@ -6,7 +6,7 @@ StageClearPanel {
 
     Label { name: "StageTitle"; textId: "M015"; posY: 750; width: 980; height: 200; fontSize: 100; bold: true; color: Theme.white }
     Card {
-        posY: 90; width: 664; height: 800
+        posY: 120; width: 664; height: 800
 
         Picture {
             name: "StageImage"
@@ -15,6 +15,7 @@ StageClearPanel {
         }
         Label { name: "StageHotspotName"; posY: -324; width: 600; height: 120; fontSize: Theme.title; bold: true; lineHeight: 1.1 }
     }
-    Picture { source: "mascot-happy-3"; posX: 370; posY: -330; width: 320; height: 320 }
-    Label { textId: "Course_NewCard"; posY: -570; width: 920; color: Theme.stamp }
+    // Below the card's corner, clear of the place's name however long it is.
+    Picture { source: "mascot-happy-3"; posX: 330; posY: -420; width: 260; height: 260 }
+    Label { textId: "Course_NewCard"; posY: -610; width: 920; color: Theme.stamp }
 }

@@ -53,6 +53,8 @@ TEST_P(Tutorial, EachBubbleOfTheVoicePracticePageLeavesTheOtherControlsUncovered
     run("wait 3");
     record(1);
     expectOneBubbleClear(panels, "after a pass");
+    run("wait 6");
+    expectOneBubbleClear(panels, "after the replay");
 }
 
 TEST_P(Tutorial, EachBubbleOfTheRecordYourselfPageLeavesTheOtherControlsUncovered)

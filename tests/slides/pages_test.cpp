@@ -44,6 +44,25 @@ TEST_F(Pages, PadKeysKeepTheirNumbersAndLettersThatMakeNoSyllableShowNone)
     EXPECT_EQ(text("WindowCharacterPopUp/WindowsMessage"), "A\nB");
 }
 
+TEST_F(Pages, TheSlidesSoundButtonStandsClearOfTheSumAndTheCardEdge)
+{
+    const auto rectOf = [](const Node& node) { return node.mapRectToScene(node.boundingRect()); };
+    constexpr qreal room = 48;
+    for (const int kind : {4, 5, 6, 8}) {
+        serveSlide(kind, R"("slide_detail_seq":1,"slide_text1":"ㅇ","slide_text2":"ㅏ","voice_name1":"audio/a.mp3")");
+        run("skip 61");
+        openStep(letterStep);
+        const QRectF button = rectOf(onScreen("btnVoice1"));
+        const QRectF card = rectOf(onScreen("SlidePronounceBlock"));
+        EXPECT_TRUE(card.adjusted(room, room, -room, -room).contains(button)) << kind;
+        // It may stand close under the letter it sounds, but not against the rest of the sum.
+        for (const char* part : {"DirectionImage", "PlusImage", "EqualImage", "ResultCharacter"}) {
+            EXPECT_FALSE(shown(part) && rectOf(onScreen(part)).intersects(button.adjusted(-room, -room, room, room)))
+                << kind << " " << part;
+        }
+    }
+}
+
 TEST_F(Pages, PhrasesPlayOneAtATimeAndHideWhatTheyLack)
 {
     CommonUtility::SetKatakanaHidden("Y");

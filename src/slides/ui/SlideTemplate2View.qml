@@ -31,9 +31,13 @@ VoiceLesson {
     Node { name: "VoiceCheckLabel"; scale: 0 }
     Node { name: "VoiceCheckResult"; scale: 0 }
 
-    HelpBubble { name: "SlideTenplate2View_Help1"; target: help; textId: "Voice_HintHelp" }
+    HelpBubble {
+        name: "SlideTenplate2View_Help1"; target: help; clearance: page.aboveHalo(help); textId: "Voice_HintHelp"
+    }
     HelpBubble { name: "SlideTenplate2View_Help2"; target: page.listen; below: true; textId: "Voice_HintListen" }
     HelpBubble { name: "SlideTenplate2View_Help3"; target: page.record; textId: "Voice_HintRecord" }
-    HelpBubble { name: "SlideTenplate2View_Help4"; target: page.hear; textId: "Voice_HintHear" }
+    HelpBubble {
+        name: "SlideTenplate2View_Help4"; target: page.hear; clearance: page.aboveHalo(page.hear); textId: "Voice_HintHear"
+    }
     HelpBubble { name: "SlideTenplate2View_Help5"; target: word; below: true; edge: 410; textId: "Voice_HintSave" }
 }

@@ -17,5 +17,7 @@ VoiceLesson {
 
     HelpBubble { name: "SlideTenplate9View_Help1"; target: page.listen; below: true; textId: "Voice_HintListen" }
     HelpBubble { name: "SlideTenplate9View_Help2"; target: page.record; textId: "Voice_HintRecord" }
-    HelpBubble { name: "SlideTenplate9View_Help3"; target: page.hear; textId: "Voice_HintHear" }
+    HelpBubble {
+        name: "SlideTenplate9View_Help3"; target: page.hear; clearance: page.aboveHalo(page.hear); textId: "Voice_HintHear"
+    }
 }

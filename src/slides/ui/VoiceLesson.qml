@@ -14,6 +14,13 @@ LessonPage {
     readonly property real listenY: 136
     /// How far a tall screen has moved the card up.
     readonly property real slack: listen.posY - listenY
+    readonly property real haloSize: 308
+
+    /// For a bubble above a button beside the record button, whose halo rises higher than that button: how far
+    /// from the button's centre the bubble stays, a spacing step above the halo.
+    function aboveHalo(button) {
+        return record.posY + haloSize / 2 - button.posY + 16
+    }
 
     // The two speeds sit along the card's lower edge, inside it.
     Card {
@@ -82,9 +89,10 @@ LessonPage {
         name: "btnRecordStart"
         posY: -636; width: 216; height: 216
         Repeater {
-            model: [308, 262]
+            model: [page.haloSize, 262]
             Box {
                 required property int modelData
+                name: "Halo"
                 width: modelData; height: width; radius: Theme.pill; opacity: 0.14
                 color: microphone.scale ? Theme.orange : Theme.red
             }

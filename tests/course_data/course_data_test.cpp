@@ -233,7 +233,8 @@ TEST_P(CourseData, AVoiceStepThatShowsItsKoreanShowsAllOfIt)
             for (const json& step : stage.at("steps")) {
                 QStringList spoken, korean;
                 for (const json& slide : step.at("slides")) {
-                    if (slide.at("template") == "1" && (slide.at("slide_template") == 2 || slide.at("slide_template") == 9))
+                    if (slide.at("template") == "1" &&
+                        (slide.at("slide_template") == 2 || slide.at("slide_template") == 9))
                         spoken += text(slide, "slide_text1");
                 }
                 for (const QString& line : text(step, "step_desc").split(R"(\n)")) {

@@ -214,5 +214,50 @@ TEST_F(StepCards, AnEmptyStepCannotStartAndAReloadMakesMissingCards)
     EXPECT_NEAR(onScreen("Step2").posX(), 0, 5);
 }
 
+TEST_F(StepCards, ShowTheKoreanOfTheStepLargestBelowItsProse)
+{
+    signIn();
+    enterLevel(1);
+    const struct {
+        QString description, prose, korean;
+    } cases[] = {
+        {R"(Say three friendly phrases.\n안녕하세요\n만나서 반가워요\n감사합니다)", "Say three friendly phrases.",
+         "안녕하세요\n만나서 반가워요\n감사합니다"},
+        {R"(See how Korean is written and meet ten vowels.\nㄱ ㄴ ㄷ ㄹ ㅁ ㅂ ㅅ ㅈ\nㅑ ㅕ ㅛ ㅠ)",
+         "See how Korean is written and meet ten vowels.", "ㄱ ㄴ ㄷ ㄹ ㅁ ㅂ ㅅ ㅈ\nㅑ ㅕ ㅛ ㅠ"},
+        {"Three questions.", "Three questions.", ""},
+    };
+    const auto rectOf = [](const Node& node) { return node.mapRectToScene(node.boundingRect()); };
+    for (const auto& [description, prose, korean] : cases) {
+        SCOPED_TRACE(description.toStdString());
+        Server_Data_Collection::Step_Server_Data_Cache.markAllStale();
+        http().answer("/step/get/list",
+                      QString(R"({"result":"OK","data":[{"step_seq":11,"slide_count":1,"step_name":"Vowels",
+            "step_desc":"%1"},{"step_seq":12,"slide_count":1,"step_desc":"%1"}]})")
+                          .arg(description)
+                          .toUtf8());
+        run("tap Stage_ChildInstance1\nwait 1");
+        for (const char* card : {"Step0", "Step1"}) { // centred and beside it
+            Node& words = onScreen(QString(card) + "/StepDesc");
+            EXPECT_EQ(words.text(), prose);
+            Node& lines = words.child("StepKorean");
+            EXPECT_EQ(lines.text(), korean);
+            EXPECT_EQ(lines.isShown(), !korean.isEmpty());
+            if (korean.isEmpty())
+                continue;
+            EXPECT_TRUE(rectOf(words).contains(rectOf(lines))) << card;
+            EXPECT_FALSE(lines.get<Label>().isCut()) << card;
+            const int koreanSize = lines.get<Label>().fontSize();
+            for (Label* label : onScreen(card).all<Label>()) {
+                if (label->isShown() && label != &lines) {
+                    EXPECT_LT(label->fontSize(), koreanSize) << label->name().toStdString();
+                    EXPECT_FALSE(label->isCut()) << label->name().toStdString();
+                }
+            }
+        }
+        run("tap StageDetailView/btnBack\nwait 1");
+    }
+}
+
 } // namespace
 } // namespace velmora::test

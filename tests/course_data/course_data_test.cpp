@@ -246,6 +246,34 @@ TEST_P(CourseData, WordOrderQuizzesCanBeBuiltFromTheirChips)
     });
 }
 
+/// A step of voice pages that shows their Korean on its card and its closing page shows every sentence, in order.
+TEST_P(CourseData, AVoiceStepThatShowsItsKoreanShowsAllOfIt)
+{
+    const QRegularExpression otherScript(R"([^\P{L}가-힣ㄱ-ㅣ])");
+    int shown = 0;
+    for (const json& level : levels) {
+        for (const json& stage : level.at("stages")) {
+            for (const json& step : stage.at("steps")) {
+                QStringList spoken, korean;
+                for (const json& slide : step.at("slides")) {
+                    if (slide.at("template") == "1" &&
+                        (slide.at("slide_template") == 2 || slide.at("slide_template") == 9))
+                        spoken += text(slide, "slide_text1");
+                }
+                for (const QString& line : text(step, "step_desc").split(R"(\n)")) {
+                    if (line.contains(QRegularExpression("[가-힣]")) && !line.contains(otherScript))
+                        korean += line;
+                }
+                if (spoken.size() != qsizetype(step.at("slides").size()) || korean.isEmpty())
+                    continue;
+                EXPECT_EQ(hangulOnly(korean.join("")), hangulOnly(spoken.join(""))) << "step " << step.at("step_seq");
+                ++shown;
+            }
+        }
+    }
+    EXPECT_GT(shown, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, CourseData, testing::Values("en", "jp", "vn"),
                          [](const auto& edition) { return edition.param; });
 

@@ -182,6 +182,22 @@ TEST_F(Recording, TheSummaryShowsOnlyThePassesThatTheServerAccepted)
     EXPECT_TRUE(shown("SummaryRow#2/CompleteImageIcon"));
 }
 
+TEST_F(Recording, ASkippedSentenceLooksSkippedOnTheSummary)
+{
+    openStep(practiceStep);
+    run("tap voice_skip_button \n wait 2");
+    next();
+    next();
+
+    // A skip completes the slide too; its mark covers the tick, so that the row does not also read as passed.
+    Node& done = onScreen("SummaryRow#1/CompleteImageIcon");
+    Node& skipped = onScreen("SummaryRow#1/SkipImageIcon");
+    const auto rectOf = [](const Node& node) { return node.mapRectToScene(node.boundingRect()); };
+    EXPECT_TRUE(rectOf(skipped).contains(rectOf(done)));
+    EXPECT_TRUE(skipped.isInFrontOf(done));
+    EXPECT_FALSE(shown("SummaryRow#2/SkipImageIcon"));
+}
+
 TEST_F(Recording, AFailedSkipSaysSoAndMayBeTriedAgain)
 {
     openStep(recordingStep);

@@ -26,10 +26,13 @@ void step_view_layout_resize::setCentred(bool centred)
     constexpr qreal Step_Original_Height = 950, StepDesc_Original_Height = 400, centredGrowth = 1.2;
     const qreal growth = centred ? centredGrowth : 1;
     node("StepBackImage").setHeight((Step_Original_Height + AppConst::newPlusPosition) * growth);
-    auto& description = node("StepDesc").get<Label>();
-    description.setHeight((StepDesc_Original_Height + AppConst::newPlusPosition) * growth);
+    Node& words = node("StepDesc");
+    words.setHeight((StepDesc_Original_Height + AppConst::newPlusPosition) * growth);
+    qreal wordsHeight = 0;
+    for (Label* lines : words.all<Label>())
+        wordsHeight += lines->isShown() ? lines->preferredHeight() : 0;
     Node& mascot = node("Mascot");
-    mascot.setShown(centred && description.preferredHeight() + mascot.height() <= description.height());
+    mascot.setShown(centred && wordsHeight + mascot.height() <= words.height());
 }
 
 } // namespace velmora

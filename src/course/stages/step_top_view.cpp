@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "course/stages/course_lists.h"
+#include "course/step_words.h"
 
 namespace velmora {
 namespace {
@@ -41,7 +42,7 @@ void step_top_view::SetStepView(const QString& stageName, const StepRecord& step
     node("StageTitle").setText(stageName);
     node("StepNo").setText(QString("%1/%2").arg(index + 1).arg(count));
     node("StepTitle").setText(step.text("step_name"));
-    node("StepDesc").setText(resolveEscapes(step.text("step_desc")));
+    showStepWords(node(), step);
     node("Score").setShown(step.flag("complete_step") && isRankingStep(step) && step.number("step_score") >= 0);
     node("Score").setText(withUnit(step.text("step_score"), "071"));
 

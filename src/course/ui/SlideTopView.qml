@@ -14,7 +14,7 @@ Panel {
 
         Confetti { posY: 250 }
         Label { name: "StepTitle"; posY: 780; width: 960; height: 200; fontSize: Theme.display; bold: true; lineHeight: 1.15 }
-        // Room for the card to grow upwards with two lines of Korean before it meets Dali.
+        // Room for the card to grow upwards with three lines of Korean before it meets Dali.
         Picture { source: "mascot-happy-3"; posY: 320; width: 540; height: 540 }
         StackCard {
             posY: -350; width: 920; paddingX: 48; paddingTop: 48; paddingBottom: 48

@@ -33,7 +33,18 @@ Node {
             }
             Tag { name: "StepNo"; pin: Qt.AlignRight; posX: -50; posY: -48; height: 76; color: Theme.ink }
         }
-        Label { name: "StepDesc"; pin: Qt.AlignTop; posY: -330; width: 700; height: 400; align: Qt.AlignLeft | Qt.AlignTop }
+        // The prose, then the Korean that the step teaches: the largest text of the card, one row a line, which
+        // shrinks rather than breaks a row of letters, though never to the size of the title.
+        VStack {
+            name: "StepDesc"
+            pin: Qt.AlignTop; posY: -330; width: 700; height: 400
+            Label { width: 700; align: Qt.AlignLeft | Qt.AlignTop }
+            Label {
+                name: "StepKorean"
+                width: 700; align: Qt.AlignLeft | Qt.AlignTop; color: Theme.blue
+                fontSize: 84; minFontSize: 64; bold: true; lineHeight: 1.2; wrap: false
+            }
+        }
         Picture {
             name: "Mascot"
             source: "mascot-happy-1"; pin: Qt.AlignBottom | Qt.AlignRight; posX: -40; posY: 356

@@ -3,6 +3,7 @@
 #include "board/components.h"
 #include "core/components.h"
 #include "core/edition.h"
+#include "core/enc.h"
 #include "course/components.h"
 #include "engine/input.h"
 #include "engine/templates.h"
@@ -19,6 +20,7 @@
 #include "widgets/theme.h"
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QQuickWindow>
 
 namespace velmora {
@@ -43,6 +45,14 @@ engine::Task warmUp()
         co_await engine::nextFrame();
     }
     platform::services().audio->prepare();
+}
+
+/// What the first screen waits for without needing a frame, done on another thread while the first scene compiles:
+/// reading the system's list of fonts, and deriving the key of the enciphered preferences.
+void prepareBeside()
+{
+    QFontDatabase::families();
+    Enc::EncryptString({});
 }
 
 bool hasGpu()
@@ -71,6 +81,7 @@ Application::Application(const Options& options)
     const QString editionId = options.edition + ".brenvox.velmora";
     AppConst::configure(editionId, options.server);
     Theme::install(qmlModule);
+    m_beside = std::jthread(prepareBeside);
 
     m_engine = std::make_unique<engine::Engine>(options.screen, qmlModule);
     m_engine->window().setColor(Theme::ink);

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
@@ -162,6 +163,10 @@ void Picture::tint(QImage& image) const
 
 void Picture::drawIcon(QPainter& painter, const QString& glyph) const
 {
+    // The system may offer the font packed as WOFF2 too, and unpacking that costs a good part of the start. Where
+    // the plain file is missing, the system's choice stands.
+    [[maybe_unused]] static const int plainFile = QFontDatabase::addApplicationFont(
+        "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf");
     // The font turns a glyph's name into the glyph by ligature. Every glyph fills the em square above the baseline.
     constexpr int em = 96;
     QFont font("Material Icons");

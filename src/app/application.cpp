@@ -23,6 +23,8 @@
 #include <QFontDatabase>
 #include <QQuickWindow>
 
+#include <malloc.h>
+
 namespace velmora {
 namespace {
 
@@ -55,6 +57,16 @@ void prepareBeside()
     Enc::EncryptString({});
 }
 
+/// Left to itself, the allocator raises the size from which a block gets pages of its own each time such a block is
+/// freed, and then keeps freed pictures and textures in its heaps, so that memory grows with every scene visited.
+/// Fixing it, and sharing a few heaps among all threads, returns those pages to the system as they are freed.
+void keepMemoryLean()
+{
+    constexpr int ownPagesFrom = 128 << 10, heaps = 2;
+    mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
+    mallopt(M_ARENA_MAX, heaps);
+}
+
 bool hasGpu()
 {
     return !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty();
@@ -74,6 +86,7 @@ class BackgroundKeeper : public engine::Component {
 
 Application::Application(const Options& options)
 {
+    keepMemoryLean();
     // Emulated OpenGL starts three times as slowly as the software renderer and takes three times the memory.
     if (options.headless || (!hasGpu() && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

@@ -2,6 +2,7 @@
 
 #include "engine/photos.h"
 
+#include <QCache>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -53,6 +54,19 @@ bool isVector(const QString& path)
     return path.startsWith(':');
 }
 
+/// A scene draws the same few drawings at many sizes; each is read once. They are built in, so they never change.
+QSvgRenderer& drawing(const QString& path)
+{
+    constexpr int kept = 64;
+    static QCache<QString, QSvgRenderer> parsed(kept);
+    QSvgRenderer* svg = parsed.object(path);
+    if (!svg) {
+        svg = new QSvgRenderer(path);
+        parsed.insert(path, svg);
+    }
+    return *svg;
+}
+
 } // namespace
 
 bool Picture::exists(const QString& name)
@@ -69,7 +83,7 @@ QSize Picture::naturalSize(const QString& name)
     if (path.startsWith(iconPrefix))
         return {iconSide, iconSide};
     if (isVector(path))
-        return QSvgRenderer(path).defaultSize();
+        return drawing(path).defaultSize();
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     return reader.size();
@@ -100,7 +114,7 @@ bool Picture::paint(QPainter& painter)
             return true;
         }
         if (isVector(file)) {
-            QSvgRenderer svg(file);
+            QSvgRenderer& svg = drawing(file);
             const QRectF target = fitted(svg.viewBoxF().size());
             svg.render(&painter, target);
             finish(painter, target);

@@ -62,7 +62,7 @@ void prepareBeside()
 /// Fixing it, and sharing a few heaps among all threads, returns those pages to the system as they are freed.
 void keepMemoryLean()
 {
-    constexpr int ownPagesFrom = 128 << 10, heaps = 2;
+    constexpr int ownPagesFrom = 512 << 10, heaps = 2;
     mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
     mallopt(M_ARENA_MAX, heaps);
 }

@@ -10,9 +10,8 @@ inline bool closeShopPanel()
 {
     if (!isPanelOpen("WindowCoinPopUp") && !isPanelOpen("WindowCoinRemainErrorPopUp"))
         return false;
-    return closeFrontPanel({"WindowConfirmPopUp", "WindowFreeCoinPopUp", "WindowSSOLoginPopUp",
-                                "WindowOkCancelPopUp", "WindowBuyItemPopUp", "WindowCoinRemainErrorPopUp",
-                                "WindowCoinPopUp"});
+    return closeFrontPanel({"WindowConfirmPopUp", "WindowFreeCoinPopUp", "WindowSSOLoginPopUp", "WindowOkCancelPopUp",
+                            "WindowBuyItemPopUp", "WindowCoinRemainErrorPopUp", "WindowCoinPopUp"});
 }
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "board/components.h"
 #include "core/components.h"
 #include "core/edition.h"
+#include "core/enc.h"
 #include "course/components.h"
 #include "engine/input.h"
 #include "engine/templates.h"
@@ -19,7 +20,10 @@
 #include "widgets/theme.h"
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QQuickWindow>
+
+#include <malloc.h>
 
 namespace velmora {
 namespace {
@@ -45,6 +49,24 @@ engine::Task warmUp()
     platform::services().audio->prepare();
 }
 
+/// What the first screen waits for without needing a frame, done on another thread while the first scene compiles:
+/// reading the system's list of fonts, and deriving the key of the enciphered preferences.
+void prepareBeside()
+{
+    QFontDatabase::families();
+    Enc::EncryptString({});
+}
+
+/// Left to itself, the allocator raises the size from which a block gets pages of its own each time such a block is
+/// freed, and then keeps freed pictures and textures in its heaps, so that memory grows with every scene visited.
+/// Fixing it, and sharing a few heaps among all threads, returns those pages to the system as they are freed.
+void keepMemoryLean()
+{
+    constexpr int ownPagesFrom = 512 << 10, heaps = 2;
+    mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
+    mallopt(M_ARENA_MAX, heaps);
+}
+
 bool hasGpu()
 {
     return !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty();
@@ -64,6 +86,7 @@ class BackgroundKeeper : public engine::Component {
 
 Application::Application(const Options& options)
 {
+    keepMemoryLean();
     // Emulated OpenGL starts three times as slowly as the software renderer and takes three times the memory.
     if (options.headless || (!hasGpu() && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -71,6 +94,7 @@ Application::Application(const Options& options)
     const QString editionId = options.edition + ".brenvox.velmora";
     AppConst::configure(editionId, options.server);
     Theme::install(qmlModule);
+    m_beside = std::jthread(prepareBeside);
 
     m_engine = std::make_unique<engine::Engine>(options.screen, qmlModule);
     m_engine->window().setColor(Theme::ink);

@@ -3,6 +3,8 @@
 #include "app/options.h"
 #include "engine/engine.h"
 
+#include <thread>
+
 namespace velmora {
 
 /// The whole app, put together and about to enter its first scene. Whoever owns it shows the window, if anyone is to
@@ -16,6 +18,7 @@ public:
     engine::Engine& engine() { return *m_engine; }
 
 private:
+    std::jthread m_beside;
     std::unique_ptr<engine::Engine> m_engine;
 };
 

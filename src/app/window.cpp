@@ -16,7 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // Start-up is a chain of requests, each of which waits for a frame or two.
-constexpr auto startingFrame = 2ms, busyFrame = 16ms, restingFrame = 50ms;
+constexpr auto startingFrame = 1ms, busyFrame = 16ms, restingFrame = 50ms;
 constexpr double secondsOfStart = 0.2, secondsBeforeRest = 0.5;
 
 } // namespace

@@ -20,7 +20,8 @@ void RotateEffect::StopRotate()
 
 void RotateEffect::onUpdate(double)
 {
-    if (isBlinkStart)
+    // A hidden spinner that turned would have the window drawn again for every frame.
+    if (isBlinkStart && node().isVisible())
         node().setRotation(std::fmod(node().rotation() + RotateAngle, 360.0));
 }
 

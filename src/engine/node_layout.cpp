@@ -2,6 +2,7 @@
 #include "engine/node.h"
 
 #include "engine/engine.h"
+#include "engine/scroll_view.h"
 #include "engine/viewport.h"
 
 #include <cmath>
@@ -117,8 +118,11 @@ void Node::componentComplete()
 void Node::geometryChange(const QRectF& now, const QRectF& before)
 {
     QQuickItem::geometryChange(now, before);
-    if (now.size() == before.size())
+    if (now.size() == before.size()) {
+        ScrollView::noteMove((now.topLeft() - before.topLeft()).manhattanLength());
         return;
+    }
+    ScrollView::noteLayoutChange();
     place();
     for (Node* child : childNodes())
         child->place();
@@ -128,6 +132,9 @@ void Node::geometryChange(const QRectF& now, const QRectF& before)
 void Node::itemChange(ItemChange change, const ItemChangeData& data)
 {
     QQuickItem::itemChange(change, data);
+    if (change == ItemParentHasChanged || change == ItemChildAddedChange || change == ItemChildRemovedChange ||
+        change == ItemVisibleHasChanged)
+        ScrollView::noteLayoutChange();
     switch (change) {
     case ItemParentHasChanged:
         m_slot.reset();

@@ -11,6 +11,8 @@ namespace {
 
 constexpr float unitsPerMetre = 100;
 constexpr float gravity = -9.81F;
+/// In canvas units and degrees: far less than a pixel.
+constexpr qreal trifle = 0.01;
 
 b2Vec2 vec(QPointF point)
 {
@@ -62,9 +64,12 @@ void Physics::step(double frameTime)
         // A hidden panel is parked far away; its bodies must not drag their nodes back on screen.
         if (body->GetType() != b2_dynamicBody || !body->IsAwake() || !node.isVisible())
             continue;
+        // A body at rest still trembles by a trifle, which would redraw the window for every frame.
         const b2Vec2 centre = unitsPerMetre * body->GetPosition();
-        node.setPos(node.pos() + QPointF(centre.x, centre.y) - canvasCentre(node));
-        node.setRotation(-qRadiansToDegrees(body->GetAngle()));
+        if (const QPointF offset = QPointF(centre.x, centre.y) - canvasCentre(node); offset.manhattanLength() > trifle)
+            node.setPos(node.pos() + offset);
+        if (const qreal angle = -qRadiansToDegrees(body->GetAngle()); std::abs(angle - node.rotation()) > trifle)
+            node.setRotation(angle);
     }
     for (const auto& [collider, other] : std::exchange(m_contacts->begun, {})) {
         if (collider->isAlive() && collider->m_onCollision)

@@ -2,8 +2,10 @@
 
 #include "engine/photos.h"
 
+#include <QCache>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
@@ -52,6 +54,19 @@ bool isVector(const QString& path)
     return path.startsWith(':');
 }
 
+/// A scene draws the same few drawings at many sizes; each is read once. They are built in, so they never change.
+QSvgRenderer& drawing(const QString& path)
+{
+    constexpr int kept = 64;
+    static QCache<QString, QSvgRenderer> parsed(kept);
+    QSvgRenderer* svg = parsed.object(path);
+    if (!svg) {
+        svg = new QSvgRenderer(path);
+        parsed.insert(path, svg);
+    }
+    return *svg;
+}
+
 } // namespace
 
 bool Picture::exists(const QString& name)
@@ -68,7 +83,7 @@ QSize Picture::naturalSize(const QString& name)
     if (path.startsWith(iconPrefix))
         return {iconSide, iconSide};
     if (isVector(path))
-        return QSvgRenderer(path).defaultSize();
+        return drawing(path).defaultSize();
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     return reader.size();
@@ -99,7 +114,7 @@ bool Picture::paint(QPainter& painter)
             return true;
         }
         if (isVector(file)) {
-            QSvgRenderer svg(file);
+            QSvgRenderer& svg = drawing(file);
             const QRectF target = fitted(svg.viewBoxF().size());
             svg.render(&painter, target);
             finish(painter, target);
@@ -162,6 +177,10 @@ void Picture::tint(QImage& image) const
 
 void Picture::drawIcon(QPainter& painter, const QString& glyph) const
 {
+    // The system may offer the font packed as WOFF2 too, and unpacking that costs a good part of the start. Where
+    // the plain file is missing, the system's choice stands.
+    [[maybe_unused]] static const int plainFile = QFontDatabase::addApplicationFont(
+        "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf");
     // The font turns a glyph's name into the glyph by ligature. Every glyph fills the em square above the baseline.
     constexpr int em = 96;
     QFont font("Material Icons");

@@ -20,10 +20,7 @@ ScrollView::ScrollView(QQuickItem* parent) : Node(parent), m_flickable(new QQuic
     m_flickable->setFlickDeceleration(deceleration);
     m_flickable->setBoundsBehavior(QQuickFlickable::StopAtBounds);
     connect(m_flickable, &QQuickFlickable::contentYChanged, this, &ScrollView::scrolled);
-    connect(&Engine::instance().window(), &QQuickWindow::afterAnimating, this, [this] {
-        if (m_content && isVisible())
-            markOutOfView(*m_content, m_content->y() - m_flickable->contentY());
-    });
+    connect(&Engine::instance().window(), &QQuickWindow::afterAnimating, this, &ScrollView::markOutOfViewIfMoved);
 }
 
 void ScrollView::componentComplete()
@@ -61,6 +58,21 @@ void ScrollView::fitContent()
     if (!m_flickable->isMoving())
         scrollTo({m_flickable->contentX(), m_flickable->contentY()});
     emit scrolled();
+}
+
+// A node that is marked out of view lies further from it than it may draw beyond its own rectangle, so moves that
+// add up to much less than that leave the marks true. Walking every node for every frame would not be free.
+void ScrollView::markOutOfViewIfMoved()
+{
+    constexpr qreal slack = 10;
+    if (!m_content || !isVisible())
+        return;
+    const Marked now{s_moved, s_layoutChanges, m_content->y() - m_flickable->contentY(), height()};
+    if (now.layoutChanges == m_marked.layoutChanges && now.top == m_marked.top && now.height == m_marked.height &&
+        now.moved - m_marked.moved < slack)
+        return;
+    m_marked = now;
+    markOutOfView(*m_content, now.top);
 }
 
 // A long list then costs no more time or texture memory than a short one.

@@ -29,6 +29,10 @@ public:
     /// Scrolls no further than needed to show a node of the content.
     void reveal(const Node& node);
 
+    /// What may bring a node into view or take it out: a move by so many canvas units, or any other change of layout.
+    static void noteMove(qreal distance) { s_moved += distance; }
+    static void noteLayoutChange() { ++s_layoutChanges; }
+
     bool isDragging() const;
     bool isCoasting() const;
     qreal shownShare() const;
@@ -47,11 +51,21 @@ private:
     void scrollTo(QPointF offset);
     void fitContent();
     void markOutOfView(Node& parent, qreal parentTop);
+    void markOutOfViewIfMoved();
 
     QQuickFlickable* m_flickable;
     QPointer<Node> m_content;
     std::pair<QSizeF, QSizeF> m_fitted; // size and range
     bool m_horizontal = false, m_vertical = true;
+
+    static inline qreal s_moved = 0;
+    static inline quint64 s_layoutChanges = 0;
+    /// What held when the content was last marked: the moves and changes so far, and the content's top and height.
+    struct Marked {
+        qreal moved = -1;
+        quint64 layoutChanges = 0;
+        qreal top = 0, height = -1;
+    } m_marked;
 };
 
 } // namespace engine

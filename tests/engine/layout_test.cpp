@@ -89,5 +89,27 @@ TEST_F(Layout, ABodyFallsOntoAColliderWhichHearsOfIt)
     EXPECT_EQ(driver().engine().physics().nodeAt({440, 400}), nullptr);
 }
 
+TEST_F(Layout, AListDrawsWhatComesIntoViewByManySmallMoves)
+{
+    open();
+    QQuickWindow& window = driver().engine().window();
+    const auto drawn = [&] {
+        emit window.afterAnimating(); // as when the window is drawn for the screen
+        return window.grabWindow();
+    };
+    Node& picture = *sceneNode("Rows").childNodes().front()->childNodes().front();
+    const QPoint spot = drive::shownRect(picture).center().toPoint();
+    const QColor shown = drawn().pixelColor(spot);
+
+    picture.setPosY(-3000);
+    sceneNode("Star").setShown(false); // a change of layout: every mark is renewed
+    EXPECT_NE(drawn().pixelColor(spot), shown);
+    while (picture.posY() < 0) {
+        picture.setPosY(picture.posY() + 4);
+        drawn();
+    }
+    EXPECT_EQ(drawn().pixelColor(spot), shown);
+}
+
 } // namespace
 } // namespace velmora::test

@@ -65,26 +65,43 @@ QJsonObject measureAll()
     double slowestScene = 0;
     for (const auto time : details)
         slowestScene = std::max(slowestScene, time.toDouble());
+    QString restlessScene;
+    double idle = 0;
+    const QJsonObject idleByScene = scenes["idle_percent"].toObject();
+    for (auto scene = idleByScene.begin(); scene != idleByScene.end(); ++scene) {
+        if (scene->toDouble() >= idle)
+            std::tie(restlessScene, idle) = std::pair(scene.key(), scene->toDouble());
+    }
+    for (auto scene = idleByScene.begin(); scene != idleByScene.end(); ++scene)
+        details["idle_" + scene.key()] = scene.value();
     details["bare_start_ms"] = median(bareStarts);
     details["start_ms"] = median(appStarts);
     details["bare_peak_mb"] = median(bareMemory);
     details["peak_mb"] = scenes["peak_mb"];
-    for (const char* key : {"strip_frame_p99_ms", "board_frame_p99_ms"})
+    const QStringList frameKeys{"strip_frame_p99_ms", "board_frame_p99_ms", "board_1000_frame_p99_ms"};
+    double slowestFrame = 0;
+    for (const QString& key : frameKeys) {
         details[key] = frames[key];
+        slowestFrame = std::max(slowestFrame, frames[key].toDouble());
+    }
+    details["strip_build_90_ms"] = frames["strip_build_90_ms"];
 
     QJsonObject figures{
         {"start_ratio", median(appStarts) / median(bareStarts)},
         {"memory_ratio", scenes["peak_mb"].toDouble() / median(bareMemory)},
         {"scene_change_ms", slowestScene},
         {"strip_build_ms", frames["strip_build_ms"]},
-        {"frame_p99_ms", std::max(frames["strip_frame_p99_ms"].toDouble(), frames["board_frame_p99_ms"].toDouble())},
-        {"idle_cpu_percent", frames["idle_cpu_percent"]},
+        {"strip_90_ratio", frames["strip_build_90_ms"].toDouble() / frames["strip_build_ms"].toDouble()},
+        {"frame_p99_ms", slowestFrame},
+        {"idle_cpu_percent", idle},
         {"growth_percent", scenes["growth_percent"]},
+        {"later_growth_percent", scenes["later_growth_percent"]},
     };
     for (QJsonObject* object : {&figures, &details}) {
         for (auto value : *object)
             value = rounded(value.toDouble());
     }
+    details["idle_restless_scene"] = restlessScene;
     figures["details"] = details;
     return figures;
 }

@@ -87,16 +87,22 @@ Rig::Rig(const Options& options) : m_application(options)
     runFreely(1);
 }
 
-void Rig::runFreely(double seconds)
+double Rig::runFreely(double seconds, double settle)
 {
     DrawingOnDemand::allowed = true;
     const Window window(engine(), windowSize);
     draw();
     DrawingOnDemand::allowed = true;
     QEventLoop loop;
-    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
+    double wallBefore = nowMs(), cpuBefore = cpuMs();
+    QTimer::singleShot(int(settle * 1000), &loop, [&] {
+        wallBefore = nowMs();
+        cpuBefore = cpuMs();
+    });
+    QTimer::singleShot(int((settle + seconds) * 1000), &loop, &QEventLoop::quit);
     loop.exec();
     DrawingOnDemand::allowed = false;
+    return 100 * (cpuMs() - cpuBefore) / (nowMs() - wallBefore);
 }
 
 double Rig::step()

@@ -18,8 +18,9 @@ public:
     /// Runs frames until no request is out and none follows, then draws. Gives their time together, counted from
     /// the frame that loaded a scene, if one did.
     double runUntilFilled();
-    /// Lets the app run in real time, as it does for a user.
-    void runFreely(double seconds);
+    /// Lets the app run in real time, as it does for a user, for `settle` and then `seconds` more. The share of a core
+    /// that the process took in those last seconds, in percent.
+    double runFreely(double seconds, double settle = 0);
 
     void tap(const QString& path);
     /// A quick upward drag. The time of each frame of the drag and of the coasting after it, in real time.

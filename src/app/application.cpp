@@ -23,7 +23,9 @@
 #include <QFontDatabase>
 #include <QQuickWindow>
 
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 namespace velmora {
 namespace {
@@ -60,11 +62,14 @@ void prepareBeside()
 /// Left to itself, the allocator raises the size from which a block gets pages of its own each time such a block is
 /// freed, and then keeps freed pictures and textures in its heaps, so that memory grows with every scene visited.
 /// Fixing it, and sharing a few heaps among all threads, returns those pages to the system as they are freed.
+/// Other C libraries have their own rules, and are left to them.
 void keepMemoryLean()
 {
+#ifdef __GLIBC__
     constexpr int ownPagesFrom = 512 << 10, heaps = 2;
     mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
     mallopt(M_ARENA_MAX, heaps);
+#endif
 }
 
 bool hasGpu()

@@ -55,6 +55,8 @@ void Node::place(bool isMove)
                          frame.bottom() - m_anchor.y() * frame.height() - m_pos.y() - (1 - m_pivotY) * height());
     if (!isMove || !isVisible() || !drawsAlikeAt(target))
         setPosition(target);
+    else
+        Engine::instance().noteUnseenMove();
     setVisible(isShown() && !isParked(*this, {target, size()}, parent->width()));
 }
 

@@ -71,6 +71,8 @@ void Window::runFrame()
     constexpr double longestFrame = 1.0 / 3; // after a stall, waits go on instead of all ending at once
     const double now = engine::uptime();
     m_engine.runFrame(std::min(now - std::exchange(m_lastFrame, now), longestFrame));
+    if (m_engine.takeUnseenMoves()) // still moving, as when it is drawn: it keeps the pace of a drawn frame
+        m_lastActivity = now;
     pace();
 }
 

@@ -43,6 +43,9 @@ public:
     void setPaused(bool paused);
     bool isPaused() const { return m_paused; }
     void setFocused(bool focused);
+    /// Something moved without a pixel changing, so that no frame was drawn for it; true once per such frame.
+    bool takeUnseenMoves() { return std::exchange(m_unseenMoves, false); }
+    void noteUnseenMove() { m_unseenMoves = true; }
 
     /// For services that have no component of their own. Both last as long as the engine.
     void everyFrame(std::function<void()> action);
@@ -58,6 +61,7 @@ public:
     void destroy(Node& node);
 
 private:
+    bool m_unseenMoves = false;
     void deliverBackKey();
     void changeScene();
     void deleteDestroyed();

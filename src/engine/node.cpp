@@ -19,7 +19,7 @@ Node* firstTextHolder(Node& root)
 
 Node::Node(QQuickItem* parent) : QQuickItem(parent)
 {
-    connect(this, &Node::placementChanged, this, &Node::place);
+    connect(this, &Node::placementChanged, this, [this] { place(); });
     connect(this, &QQuickItem::scaleChanged, this, [this] {
         shownChanged();
         notifyDrawnScale();
@@ -103,8 +103,14 @@ void Node::setInteractable(bool interactable)
 
 void Node::setLatched(bool latched)
 {
-    if (std::exchange(m_latched, latched) != latched)
-        emit pressedChanged();
+    if (std::exchange(m_latched, latched) == latched)
+        return;
+    if (latched) // a swelling node is drawn smoothly: what sits a fraction of a pixel off would show
+        walk([](Node& node) {
+            node.place();
+            return true;
+        });
+    emit pressedChanged();
 }
 
 void Node::setHeld(bool held)

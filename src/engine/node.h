@@ -210,6 +210,9 @@ protected:
     bool isDrawn() const { return isVisible() && !m_outOfView; }
     /// The node is drawn at another scale than before.
     virtual void drawnScaleChanged() {}
+    /// True when drawing the item at `position` (in its parent) would change no pixel, so that a move there may
+    /// leave the item, and the window, as they are.
+    virtual bool drawsAlikeAt(QPointF /*position*/) const { return false; }
 
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
@@ -227,7 +230,8 @@ private:
     bool walk(const std::function<bool(Node&)>& visit);
     Component& attach(std::unique_ptr<Component> component);
     [[noreturn]] void fail(const QString& missing) const;
-    void place();
+    /// `isMove`: only the node's own position changed.
+    void place(bool isMove = false);
     void shownChanged();
     void notifyParent();
     void notifyDrawnScale();

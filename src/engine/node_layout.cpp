@@ -27,7 +27,7 @@ void Node::setPos(QPointF pos)
 {
     if (std::exchange(m_pos, pos) == pos)
         return;
-    place();
+    place(true);
     emit moved();
 }
 
@@ -43,7 +43,7 @@ void Node::setPin(Qt::Alignment pin)
     place();
 }
 
-void Node::place()
+void Node::place(bool isMove)
 {
     const QQuickItem* parent = parentItem();
     if (!isComponentComplete() || !parent)
@@ -51,9 +51,13 @@ void Node::place()
     if (m_fill)
         setSize(parent->size());
     const QRectF frame = m_slot.value_or(QRectF({}, parent->size()));
-    setPosition({frame.left() + m_anchor.x() * frame.width() + m_pos.x() - m_pivotX * width(),
-                 frame.bottom() - m_anchor.y() * frame.height() - m_pos.y() - (1 - m_pivotY) * height()});
-    setVisible(isShown() && !isParked(*this, {position(), size()}, parent->width()));
+    const QPointF target(frame.left() + m_anchor.x() * frame.width() + m_pos.x() - m_pivotX * width(),
+                         frame.bottom() - m_anchor.y() * frame.height() - m_pos.y() - (1 - m_pivotY) * height());
+    if (!isMove || !isVisible() || !drawsAlikeAt(target))
+        setPosition(target);
+    else
+        Engine::instance().noteUnseenMove();
+    setVisible(isShown() && !isParked(*this, {target, size()}, parent->width()));
 }
 
 void Node::shownChanged()

@@ -47,6 +47,32 @@ void RasterNode::geometryChange(const QRectF& now, const QRectF& before)
         update();
 }
 
+bool RasterNode::drawsAlikeAt(QPointF position) const
+{
+    // Drawn pixel for pixel, a texture lands on the device pixels nearest to its corner, and so the same pixels light
+    // up while that corner rounds to the same pixel. Within `margin` of a pixel's edge, the rasteriser's fixed-point
+    // steps might round the other way, so such a move is drawn.
+    constexpr qreal margin = 0.01;
+    const auto roundsAlike = [](qreal drawn, qreal wanted) {
+        const qreal nearest = std::round(drawn);
+        const auto isClear = [](qreal side) { return std::abs(std::abs(side - std::round(side)) - 0.5) > margin; };
+        return std::round(wanted) == nearest && isClear(drawn) && isClear(wanted);
+    };
+    const QQuickItem* parent = parentItem();
+    if (!parent || !window() || !childItems().isEmpty() || isPlainFill())
+        return false;
+    for (const QQuickItem* item = this; item; item = item->parentItem()) {
+        const auto* node = qobject_cast<const Node*>(item);
+        if ((node && node->isLatched()) || item->rotation() != 0)
+            return false; // drawn smoothly, where every fraction shows
+    }
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    const QPointF corner = paintedRect().topLeft();
+    const QPointF drawn = parent->mapToScene(this->position() + corner) * ratio;
+    const QPointF wanted = parent->mapToScene(position + corner) * ratio;
+    return roundsAlike(drawn.x(), wanted.x()) && roundsAlike(drawn.y(), wanted.y());
+}
+
 QSGNode* RasterNode::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/)
 {
     const QByteArray key = isDrawn() && !size().isEmpty() ? lookKey() : QByteArray();

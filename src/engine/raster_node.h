@@ -35,6 +35,7 @@ protected:
     }
 
     void drawnScaleChanged() override { update(); }
+    bool drawsAlikeAt(QPointF position) const override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 

@@ -111,5 +111,30 @@ TEST_F(Layout, AListDrawsWhatComesIntoViewByManySmallMoves)
     EXPECT_EQ(drawn().pixelColor(spot), shown);
 }
 
+TEST_F(Layout, APictureMovedByAFractionOfAPixelShowsTheSamePixelsAsOneDrawnWhereItIs)
+{
+    open("--screen 450x975");
+    QQuickWindow& window = driver().engine().window();
+    Node& star = sceneNode("Star");
+    const qreal unitsPerPixel = 1080.0 / 450;
+    const QPointF start = star.pos() + QPointF(0.2, 0.2) * unitsPerPixel, away(300, 0); // its edges inside pixels
+    star.setPos(start + away);
+    star.setPos(start);
+    int keptInPlace = 0;
+    for (int step = 1; step <= 24; ++step) { // across several pixels' edges, in both directions
+        const QPointF there = start + QPointF(0.13, -0.29) * step * unitsPerPixel;
+        const QPointF before = star.position();
+        star.setPos(there);
+        keptInPlace += star.position() == before;
+        const QImage moved = window.grabWindow();
+        star.setPos(there + away);
+        star.setPos(there); // from afar: drawn exactly where it is
+        EXPECT_EQ(moved, window.grabWindow()) << "step " << step;
+        star.setPos(start + away);
+        star.setPos(start);
+    }
+    EXPECT_GT(keptInPlace, 0);
+}
+
 } // namespace
 } // namespace velmora::test

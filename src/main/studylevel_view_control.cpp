@@ -107,12 +107,7 @@ void studylevel_view_control::GetDataRetreive(const Rows& levels)
 
 void studylevel_view_control::OnClick_BackKey()
 {
-    if (const Node* closed = closeFrontPanel(PopupList)) {
-        if (closed->name() == "TodayQuizView")
-            sceneNode("TodayQuizView").get<today_quiz_control>().leave();
-        return;
-    }
-    if (mainHeader().closeTopMenu())
+    if (closeFrontPanel(PopupList) || mainHeader().closeTopMenu())
         return;
     askYesNo(*this, {tr("041"), tr("Q011")}, Application_Quit);
 }

@@ -114,10 +114,10 @@ void today_quiz_control::onClick_btnStart(Node& button)
 
 void today_quiz_control::onClick_btnClose(Node& button)
 {
-    pressThen(button, [this] { leave(); });
+    pressThen(button, [this] { closeItself(); });
 }
 
-void today_quiz_control::leave()
+void today_quiz_control::closeItself()
 {
     ++m_fetches;
     m_building.stop();

@@ -10,13 +10,13 @@ class PageStrip;
 
 /// Runs the daily quiz on the main screen, on "TodayQuizView". A quiz that was missed comes back twice at the end,
 /// and nothing is reported to the server.
-class today_quiz_control : public Controller, public PageHost {
+class today_quiz_control : public Controller, public PageHost, public ClosesItself {
 public:
     /// Fetches the day's quizzes and opens them. The caller shows the loading view; this takes it away again.
     /// A call is dropped while an earlier one is under way.
     void GetTodayQuizDataServer();
     /// Closes the daily quiz as its close button does, also while a set is on its way: the music plays again.
-    void leave();
+    void closeItself() override;
 
     bool Next_Slide_Move() override;
     bool Prev_Slide_Move() override;

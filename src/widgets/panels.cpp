@@ -62,8 +62,16 @@ Node* closeFrontPanel(const QStringList& names)
 {
     Node* front = frontPanel(names);
     if (front)
-        hidePanel(*front);
+        closeByBackKey(*front);
     return front;
+}
+
+void closeByBackKey(Node& panel)
+{
+    if (auto* own = panel.tryGet<ClosesItself>())
+        own->closeItself();
+    else
+        hidePanel(panel);
 }
 
 void showLoading()

@@ -22,8 +22,22 @@ bool isPanelOpen(const QString& name);
 /// The open panel among these that is drawn over the others, or null when none is open. The order of the names does
 /// not matter, and a name that the scene lacks is passed over.
 Node* frontPanel(const QStringList& names);
-/// What the back key does in every scene: hides the front panel among these and returns it, or null when none is open.
+/// What the back key does in every scene: closes the front panel among these by `closeByBackKey` and returns it, or
+/// null when none is open.
 Node* closeFrontPanel(const QStringList& names);
+
+/// On a component of a panel that has more to do than step aside when the back key closes it.
+class ClosesItself {
+public:
+    /// Closes the panel, hiding it too.
+    virtual void closeItself() = 0;
+
+protected:
+    ~ClosesItself() = default;
+};
+
+/// Closes the panel as the back key does: by its own `ClosesItself`, or else by hiding it.
+void closeByBackKey(Node& panel);
 
 void showLoading();
 void hideLoading();

@@ -40,7 +40,6 @@ void main_voice_list_control::OnClick_BackKey()
     if (player().IsVoicePlay() || closePanelOrLeave({"WindowVoicePopUp", "VoiceListView"}) != "VoiceListView")
         return;
     showBanner();
-    sceneNode("VoiceListView").get<sub_voice_load_control>().stopPlayer();
 }
 
 void main_voice_list_control::GetLevelDataRetreive(const Rows& levels)

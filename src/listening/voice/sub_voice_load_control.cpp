@@ -52,8 +52,9 @@ void sub_voice_load_control::GetVoiceData_List(const QString& slide_detail_seq)
         GetVoiceDataRetreive(VoiceData_Server_Data_Cache.GetDataFromCache(slide_detail_seq));
 }
 
-void sub_voice_load_control::stopPlayer()
+void sub_voice_load_control::closeItself()
 {
+    hidePanel(node());
     player().stop();
 }
 

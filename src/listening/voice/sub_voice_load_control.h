@@ -7,12 +7,12 @@ namespace velmora {
 class sub_play_menu_control;
 
 /// The panel "VoiceListView": the phrases of one slide, above a player of their own.
-class sub_voice_load_control : public Controller {
+class sub_voice_load_control : public Controller, public ClosesItself {
 public:
     /// Ends the player's run, and shows the panel once the slide's phrases are there.
     void GetVoiceData_List(const QString& slide_detail_seq);
-    /// For a panel that the back key has closed: one voice at a time.
-    void stopPlayer();
+    /// The back key also stops the list's player: one voice at a time.
+    void closeItself() override;
 
 private:
     void onCreate() override;

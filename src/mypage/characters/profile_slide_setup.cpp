@@ -114,10 +114,10 @@ void profile_slide_setup::OnClick_Back()
 {
     SetProfileImageList();
     showBanner();
-    close();
+    closeItself();
 }
 
-void profile_slide_setup::close()
+void profile_slide_setup::closeItself()
 {
     paging().profile_slide_effect_start = false;
     hidePanel(node());

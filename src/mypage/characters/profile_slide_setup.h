@@ -9,12 +9,12 @@ namespace velmora {
 class profile_slide_effect;
 
 /// The character panel "ProfileSetupView": which of the eight the learner owns, buying one and choosing one.
-class profile_slide_setup : public Controller {
+class profile_slide_setup : public Controller, public ClosesItself {
 public:
     /// Readies the panel as it opens: the first character in the centre, and each with its price or its choose button.
     void SetProfileImageList();
-    /// Leaves the banner as it is.
-    void close();
+    /// Stops the paging too, and leaves the banner as it is.
+    void closeItself() override;
 
 private:
     void onCreate() override;

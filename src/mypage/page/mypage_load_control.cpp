@@ -94,10 +94,7 @@ void mypage_load_control::OnClick_BackKey()
     if (!front || (front->name() == "SettingView" && enteredForSettings()))
         return returnToMainScreen();
 
-    if (front->name() == "ProfileSetupView")
-        front->get<profile_slide_setup>().close();
-    else
-        hidePanel(*front);
+    closeByBackKey(*front);
     if (!frontPanel(panels))
         showBanner();
 }

@@ -21,7 +21,9 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QQuickWindow>
+#include <QTextLayout>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -52,10 +54,15 @@ engine::Task warmUp()
 }
 
 /// What the first screen waits for without needing a frame, done on another thread while the first scene compiles:
-/// reading the system's list of fonts, and deriving the key of the enciphered preferences.
+/// reading the system's list of fonts, finding the fonts that stand in for the text's where it lacks a glyph (which
+/// the list keeps for every thread), and deriving the key of the enciphered preferences.
 void prepareBeside()
 {
     QFontDatabase::families();
+    QTextLayout findsStandIns("A", QGuiApplication::font());
+    findsStandIns.beginLayout();
+    findsStandIns.createLine();
+    findsStandIns.endLayout();
     Enc::EncryptString({});
 }
 

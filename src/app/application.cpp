@@ -4,6 +4,7 @@
 #include "core/components.h"
 #include "core/edition.h"
 #include "core/enc.h"
+#include "core/language_text.h"
 #include "course/components.h"
 #include "engine/input.h"
 #include "engine/templates.h"
@@ -21,7 +22,9 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QQuickWindow>
+#include <QTextLayout>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -52,11 +55,18 @@ engine::Task warmUp()
 }
 
 /// What the first screen waits for without needing a frame, done on another thread while the first scene compiles:
-/// reading the system's list of fonts, and deriving the key of the enciphered preferences.
+/// reading the system's list of fonts, finding the fonts that stand in for the text's where it lacks a glyph (which
+/// the list keeps for every thread), deriving the key of the enciphered preferences, and reading the built-in texts,
+/// which the first screen needs once the language file has arrived.
 void prepareBeside()
 {
     QFontDatabase::families();
+    QTextLayout findsStandIns("A", QGuiApplication::font());
+    findsStandIns.beginLayout();
+    findsStandIns.createLine();
+    findsStandIns.endLayout();
     Enc::EncryptString({});
+    LanguageText::prepareBuiltIn();
 }
 
 /// Left to itself, the allocator raises the size from which a block gets pages of its own each time such a block is

@@ -7,6 +7,9 @@
 #include <QHash>
 #include <QXmlStreamReader>
 
+#include <mutex>
+#include <optional>
+
 namespace velmora::LanguageText {
 
 namespace {
@@ -35,7 +38,41 @@ Dictionary readFile(const QString& path)
     return xml.hasError() ? Dictionary() : texts;
 }
 
+QString builtInPath()
+{
+    return ":/" + AppConst::GetLanguageResource() + ".xml";
+}
+
+/// The built-in texts as prepareBuiltIn() read them, until the first load takes them or reads them itself.
+struct ReadAhead {
+    std::mutex mutex;
+    QString path;
+    std::optional<Dictionary> texts;
+    bool wanted = true;
+} readAhead;
+
+Dictionary builtIn()
+{
+    const QString path = builtInPath();
+    const std::lock_guard lock(readAhead.mutex); // waits for a reading under way
+    readAhead.wanted = false;
+    if (readAhead.texts && readAhead.path == path)
+        return *std::exchange(readAhead.texts, std::nullopt);
+    readAhead.texts.reset();
+    return readFile(path);
+}
+
 } // namespace
+
+void prepareBuiltIn()
+{
+    const QString path = builtInPath();
+    const std::lock_guard lock(readAhead.mutex);
+    if (readAhead.wanted) {
+        readAhead.path = path;
+        readAhead.texts = readFile(path);
+    }
+}
 
 QString GetDisplayText(const QString& id)
 {
@@ -48,8 +85,8 @@ void SetLanguage()
         return;
     LocalLaunageDictionay = readFile(cachePath(AppConst::GetLanguageFileName()));
     // A downloaded file may be older than the app, so an id it lacks keeps the text the app was built with.
-    const Dictionary builtIn = readFile(":/" + AppConst::GetLanguageResource() + ".xml");
-    for (auto entry = builtIn.begin(); entry != builtIn.end(); ++entry) {
+    const Dictionary builtInTexts = builtIn();
+    for (auto entry = builtInTexts.begin(); entry != builtInTexts.end(); ++entry) {
         if (!LocalLaunageDictionay.contains(entry.key()))
             LocalLaunageDictionay.insert(entry.key(), entry.value());
     }

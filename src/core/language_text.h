@@ -11,6 +11,8 @@ QString GetDisplayText(const QString& id);
 /// Loads the texts, once per process: from the downloaded language file when that is sound, and every id it lacks
 /// from the built-in one.
 void SetLanguage();
+/// Reads the built-in texts for the first SetLanguage() to take, on any thread. It does nothing once that has run.
+void prepareBuiltIn();
 /// True once the texts are loaded.
 bool IsSetup();
 

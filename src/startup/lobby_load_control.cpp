@@ -85,8 +85,9 @@ Task lobby_load_control::LanguageDownloadStart()
 {
     auto download = downloadContent(AppConst::GetLanguageFileName());
     co_await download;
-    LanguageText::SetLanguage();
+    // The answer is taken at a later frame, after the texts: reading them overlaps the server's reply.
     GetAppInfoServer();
+    LanguageText::SetLanguage();
 }
 
 void lobby_load_control::GetAppInfoServer()

@@ -1,3 +1,4 @@
+#include "core/edition.h"
 #include "core/language_text.h"
 #include "core/ui_language_control.h"
 
@@ -68,4 +69,26 @@ TEST_F(Texts, AnIdTheDownloadedFileLacksComesFromTheBuiltInCopy)
     EXPECT_EQ(LanguageText::GetDisplayText("083"), "new");
     EXPECT_EQ(LanguageText::GetDisplayText("SignIn_Guest"), "Start as a guest");
     EXPECT_EQ(LanguageText::GetDisplayText("no such id"), "");
+}
+
+TEST_F(Texts, TheBuiltInCopyReadAheadServesTheFirstLoadAndLaterOnesReadItAgain)
+{
+    writeCacheFile("language/ENGXmlFile.xml", R"(<a><data id="083">new</data></a>)");
+    LanguageText::prepareBuiltIn();
+    for (int load = 1; load <= 2; ++load) {
+        LanguageText::unload();
+        LanguageText::SetLanguage();
+        EXPECT_EQ(LanguageText::GetDisplayText("083"), "new") << "load " << load;
+        EXPECT_EQ(LanguageText::GetDisplayText("SignIn_Guest"), "Start as a guest") << "load " << load;
+    }
+}
+
+TEST_F(Texts, ABuiltInCopyReadAheadForAnotherEditionIsNotTaken)
+{
+    const QString edition = AppConst::BUILDER_ID;
+    AppConst::configure("jp.brenvox.velmora");
+    LanguageText::prepareBuiltIn();
+    AppConst::configure(edition, "http://127.0.0.1:1");
+    LanguageText::SetLanguage();
+    EXPECT_EQ(LanguageText::GetDisplayText("SignIn_Guest"), "Start as a guest");
 }

@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_audio.h"
 #include "sounds.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -176,6 +177,25 @@ TEST_F(AudioTest, ACardThatStopsPullingDoesNotHangThePlayer)
     openWithCard();
     player->play();
     EXPECT_NEAR(secondsUntilEnd(), 2.0, 0.02);
+}
+
+/// Whether a library whose file name holds `name` is loaded into this process.
+bool isLoaded(const char* name)
+{
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
+TEST_F(AudioTest, TheSoundStackIsLoadedWhenTheFirstSoundStartsAndOpensTheDefaultCard)
+{
+    ASSERT_FALSE(isLoaded("velmora-sound-devices"));
+    ASSERT_FALSE(isLoaded("libQt6Multimedia"));
+    open(openDefaultSoundCard);
+    player->setVolume(0);
+    player->play();
+    EXPECT_TRUE(isLoaded("velmora-sound-devices"));
+    EXPECT_TRUE(isLoaded("libQt6Multimedia"));
+    EXPECT_NEAR(secondsUntilEnd(), 1.0, 0.02);
 }
 
 TEST(Wav, HasTheCanonicalHeaderAndRoundsAsAsked)

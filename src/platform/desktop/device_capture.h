@@ -4,7 +4,7 @@
 
 namespace platform {
 
-/// Records from the system's default input; null when there is none.
+/// Records from the system's default input; null when there is none. Loads the sound devices' module the first time.
 std::unique_ptr<Capture> startDeviceCapture(int bufferSeconds, int rate);
 
 } // namespace platform

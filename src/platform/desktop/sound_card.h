@@ -19,6 +19,7 @@ public:
 /// Gives null when there is no card. The mixer must outlive the card.
 using SoundCardOpener = std::function<std::unique_ptr<SoundCard>(Mixer&)>;
 
+/// Loads the sound devices' module the first time it is called.
 std::unique_ptr<SoundCard> openDefaultSoundCard(Mixer& mixer);
 
 } // namespace platform

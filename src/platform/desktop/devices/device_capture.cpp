@@ -1,6 +1,5 @@
-#include "platform/desktop/device_capture.h"
-
 #include "platform/desktop/buffered_capture.h"
+#include "platform/desktop/devices/devices.h"
 
 #include <QAudioSource>
 #include <QIODevice>
@@ -46,7 +45,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<Capture> startDeviceCapture(int bufferSeconds, int rate)
+std::unique_ptr<Capture> startCapture(int bufferSeconds, int rate)
 {
     const QAudioDevice device = QMediaDevices::defaultAudioInput();
     if (device.isNull())

@@ -1,4 +1,4 @@
-#include "platform/desktop/sound_card.h"
+#include "platform/desktop/devices/devices.h"
 
 #include <QAudioSink>
 #include <QMediaDevices>
@@ -28,7 +28,7 @@ QAudioFormat mixFormat()
 /// Keeps the device's buffer full. Lives on the card's thread.
 class Feeder final : public QObject {
 public:
-    Feeder(Mixer& mixer, const QAudioDevice& device) : m_mixer(mixer), m_device(device)
+    Feeder(SoundSource source, const QAudioDevice& device) : m_source(std::move(source)), m_device(device)
     {
         m_timer.callOnTimeout(this, &Feeder::feed);
     }
@@ -57,11 +57,11 @@ private:
         if (frames == 0)
             return;
         m_samples.resize(frames * MixChannels);
-        m_silentSamples = m_mixer.render(m_samples) ? 0 : m_silentSamples + m_samples.size();
+        m_silentSamples = m_source(m_samples) ? 0 : m_silentSamples + m_samples.size();
         m_stream->write(reinterpret_cast<const char*>(m_samples.data()), std::ssize(m_samples) * qint64{sizeof(float)});
     }
 
-    Mixer& m_mixer;
+    SoundSource m_source;
     QAudioDevice m_device;
     QTimer m_timer{this};
     std::unique_ptr<QAudioSink> m_sink;
@@ -72,7 +72,7 @@ private:
 
 class ThreadedSoundCard final : public SoundCard {
 public:
-    ThreadedSoundCard(Mixer& mixer, const QAudioDevice& device) : m_feeder(new Feeder(mixer, device))
+    ThreadedSoundCard(SoundSource source, const QAudioDevice& device) : m_feeder(new Feeder(std::move(source), device))
     {
         m_feeder->moveToThread(&m_thread);
         QObject::connect(&m_thread, &QThread::finished, m_feeder, &QObject::deleteLater);
@@ -94,12 +94,12 @@ private:
 
 } // namespace
 
-std::unique_ptr<SoundCard> openDefaultSoundCard(Mixer& mixer)
+std::unique_ptr<SoundCard> openSoundCard(SoundSource source)
 {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
         return nullptr;
-    return std::make_unique<ThreadedSoundCard>(mixer, device);
+    return std::make_unique<ThreadedSoundCard>(std::move(source), device);
 }
 
 } // namespace platform

@@ -44,9 +44,12 @@ engine::Task warmUp()
     constexpr double firstScreenDrawn = 0.4;
     co_await engine::seconds(firstScreenDrawn);
     engine::Engine::instance().templates().compileAhead();
-    for (const bool bold : {false, true}) {
-        const engine::TextBlock loadsTheFonts("한글 かな", {.bold = bold}, 1000);
-        co_await engine::nextFrame();
+    // Each size and weight has font engines of its own, and making one asks the system's font settings at length.
+    for (const int size : Theme::textSizes) {
+        for (const bool bold : {false, true}) {
+            const engine::TextBlock loadsTheFonts("Aa 한글 かな", {.fontSize = size, .bold = bold}, 1000);
+            co_await engine::nextFrame();
+        }
     }
     platform::services().audio->prepare();
 }

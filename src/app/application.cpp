@@ -6,6 +6,7 @@
 #include "core/enc.h"
 #include "course/components.h"
 #include "engine/input.h"
+#include "engine/picture.h"
 #include "engine/templates.h"
 #include "engine/text_block.h"
 #include "listening/components.h"
@@ -50,6 +51,10 @@ engine::Task warmUp()
             const engine::TextBlock loadsTheFonts("Aa 한글 かな", {.fontSize = size, .bold = bold}, 1000);
             co_await engine::nextFrame();
         }
+    }
+    for (const QString& drawing : engine::Picture::drawings()) {
+        engine::Picture::prepare(drawing);
+        co_await engine::nextFrame();
     }
     platform::services().audio->prepare();
 }

@@ -45,8 +45,10 @@ engine::Task warmUp()
     constexpr double firstScreenDrawn = 0.4;
     co_await engine::seconds(firstScreenDrawn);
     engine::Engine::instance().templates().compileAhead();
-    // Each size and weight has font engines of its own, and making one asks the system's font settings at length.
-    for (const int size : Theme::textSizes) {
+    // Each size and weight has font engines of its own, and making one asks the system's font settings at length:
+    // the theme's sizes, and those that several screens give in numbers.
+    for (const int size : {Theme::korean, Theme::display, Theme::title, Theme::heading, Theme::button, Theme::body,
+                           Theme::label, Theme::caption, 48, 42, 40, 34}) {
         for (const bool bold : {false, true}) {
             const engine::TextBlock loadsTheFonts("Aa 한글 かな", {.fontSize = size, .bold = bold}, 1000);
             co_await engine::nextFrame();

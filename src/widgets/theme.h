@@ -3,8 +3,6 @@
 #include <QColor>
 #include <QObject>
 
-#include <array>
-
 namespace velmora {
 
 // One line gives C++ `Theme::blue` and QML `Theme.blue`.
@@ -61,8 +59,6 @@ class Theme : public QObject {
     THEME_SIZE(body, 44)
     THEME_SIZE(label, 36)
     THEME_SIZE(caption, 32)
-    /// Their fonts are prepared while the first screen shows, so that no later one waits for them.
-    static constexpr std::array textSizes{korean, display, title, heading, button, body, label, caption};
 
     THEME_SIZE(pictureRadius, 28)
     THEME_SIZE(chipRadius, 36)

@@ -39,24 +39,29 @@ constexpr auto features = {
     registerMypageComponents, registerShopComponents,    registerBoardComponents,
 };
 
-/// Does, while the learner looks at the first screen, what would otherwise hold up the next ones.
+/// Does, while the learner looks at the first screen, what would otherwise hold up the next ones. It takes a few
+/// milliseconds of a frame at a time, and is over before the screen comes to rest.
 engine::Task warmUp()
 {
     constexpr double firstScreenDrawn = 0.4;
+    constexpr int sizesAFrame = 2, drawingsAFrame = 8;
     co_await engine::seconds(firstScreenDrawn);
     engine::Engine::instance().templates().compileAhead();
     // Each size and weight has font engines of its own, and making one asks the system's font settings at length:
     // the theme's sizes, and those that several screens give in numbers.
+    int done = 0;
     for (const int size : {Theme::korean, Theme::display, Theme::title, Theme::heading, Theme::button, Theme::body,
                            Theme::label, Theme::caption, 48, 42, 40, 34}) {
-        for (const bool bold : {false, true}) {
+        for (const bool bold : {false, true})
             const engine::TextBlock loadsTheFonts("Aa 한글 かな", {.fontSize = size, .bold = bold}, 1000);
+        if (++done % sizesAFrame == 0)
             co_await engine::nextFrame();
-        }
     }
+    done = 0;
     for (const QString& drawing : engine::Picture::drawings()) {
         engine::Picture::prepare(drawing);
-        co_await engine::nextFrame();
+        if (++done % drawingsAFrame == 0)
+            co_await engine::nextFrame();
     }
     platform::services().audio->prepare();
 }

@@ -39,6 +39,12 @@ constexpr auto features = {
     registerMypageComponents, registerShopComponents,    registerBoardComponents,
 };
 
+/// The fonts that the warm-up prepared. Qt's font cache soon lets go of a font that nothing holds.
+class PreparedFonts : public engine::Component {
+public:
+    std::vector<QFont> fonts;
+};
+
 /// Does, while the learner looks at the first screen, what would otherwise hold up the next ones. It takes a few
 /// milliseconds of a frame at a time, and is over before the screen comes to rest.
 engine::Task warmUp()
@@ -49,11 +55,14 @@ engine::Task warmUp()
     engine::Engine::instance().templates().compileAhead();
     // Each size and weight has font engines of its own, and making one asks the system's font settings at length:
     // the theme's sizes, and those that several screens give in numbers.
+    auto& prepared = engine::Engine::instance().overlay().ensure<PreparedFonts>().fonts;
     int done = 0;
     for (const int size : {Theme::korean, Theme::display, Theme::title, Theme::heading, Theme::button, Theme::body,
                            Theme::label, Theme::caption, 48, 42, 40, 34}) {
-        for (const bool bold : {false, true})
-            const engine::TextBlock loadsTheFonts("Aa 한글 かな", {.fontSize = size, .bold = bold}, 1000);
+        for (const bool bold : {false, true}) {
+            engine::TextBlock loadsTheFonts("Aa 한글 かな", {.fontSize = size, .bold = bold}, 1000);
+            prepared.push_back(loadsTheFonts.layout().font());
+        }
         if (++done % sizesAFrame == 0)
             co_await engine::nextFrame();
     }

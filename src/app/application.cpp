@@ -7,6 +7,7 @@
 #include "core/language_text.h"
 #include "course/components.h"
 #include "engine/input.h"
+#include "engine/picture.h"
 #include "engine/templates.h"
 #include "engine/text_block.h"
 #include "listening/components.h"
@@ -41,15 +42,38 @@ constexpr auto features = {
     registerMypageComponents, registerShopComponents,    registerBoardComponents,
 };
 
-/// Does, while the learner looks at the first screen, what would otherwise hold up the next ones.
+/// The fonts that the warm-up prepared. Qt's font cache soon lets go of a font that nothing holds.
+class PreparedFonts : public engine::Component {
+public:
+    std::vector<QFont> fonts;
+};
+
+/// Does, while the learner looks at the first screen, what would otherwise hold up the next ones. It takes a few
+/// milliseconds of a frame at a time, and is over before the screen comes to rest.
 engine::Task warmUp()
 {
     constexpr double firstScreenDrawn = 0.4;
+    constexpr int sizesAFrame = 2, drawingsAFrame = 8;
     co_await engine::seconds(firstScreenDrawn);
     engine::Engine::instance().templates().compileAhead();
-    for (const bool bold : {false, true}) {
-        const engine::TextBlock loadsTheFonts("한글 かな", {.bold = bold}, 1000);
-        co_await engine::nextFrame();
+    // Each size and weight has font engines of its own, and making one asks the system's font settings at length:
+    // the theme's sizes, and those that several screens give in numbers.
+    auto& prepared = engine::Engine::instance().overlay().ensure<PreparedFonts>().fonts;
+    int done = 0;
+    for (const int size : {Theme::korean, Theme::display, Theme::title, Theme::heading, Theme::button, Theme::body,
+                           Theme::label, Theme::caption, 48, 42, 40, 34}) {
+        for (const bool bold : {false, true}) {
+            engine::TextBlock loadsTheFonts("Aa 한글 かな", {.fontSize = size, .bold = bold}, 1000);
+            prepared.push_back(loadsTheFonts.layout().font());
+        }
+        if (++done % sizesAFrame == 0)
+            co_await engine::nextFrame();
+    }
+    done = 0;
+    for (const QString& drawing : engine::Picture::drawings()) {
+        engine::Picture::prepare(drawing);
+        if (++done % drawingsAFrame == 0)
+            co_await engine::nextFrame();
     }
     platform::services().audio->prepare();
 }

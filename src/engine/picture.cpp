@@ -4,6 +4,7 @@
 
 #include <QCache>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
 #include <QImageReader>
@@ -89,6 +90,22 @@ QSize Picture::naturalSize(const QString& name)
     return reader.size();
 }
 
+QStringList Picture::drawings()
+{
+    QStringList names;
+    for (const QString folder : {":/pictures/", ":/art/"}) {
+        for (QDirIterator file(folder, {"*.svg"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+            names << file.next().mid(folder.size()).chopped(4);
+    }
+    return names;
+}
+
+void Picture::prepare(const QString& name)
+{
+    if (const QString path = resolve(name); isVector(path))
+        drawing(path);
+}
+
 void Picture::setOverride(const QString& name)
 {
     m_override = !name.isEmpty() && exists(name) ? name : QString();
@@ -170,6 +187,8 @@ void Picture::tint(QImage& image) const
     const auto times = [](int a, int b) { return a * b / 255; };
     auto* pixels = reinterpret_cast<QRgb*>(image.bits());
     for (QRgb& pixel : std::span(pixels, size_t(image.sizeInBytes()) / sizeof(QRgb))) {
+        if (pixel == 0)
+            continue; // stays clear
         pixel = qRgba(times(qRed(pixel), qRed(factor)), times(qGreen(pixel), qGreen(factor)),
                       times(qBlue(pixel), qBlue(factor)), times(qAlpha(pixel), qAlpha(factor)));
     }

@@ -28,6 +28,10 @@ public:
     static bool exists(const QString& name);
     /// In the picture's own pixels; empty when it cannot be read.
     static QSize naturalSize(const QString& name);
+    /// The names of the built-in drawings.
+    static QStringList drawings();
+    /// Reads a built-in drawing ahead of its first use, so that the scene that first shows it need not.
+    static void prepare(const QString& name);
 
     /// Shows this picture in place of the template's. When it is empty or cannot be read, the template's shows.
     void setOverride(const QString& name);

@@ -150,10 +150,12 @@ TEST_F(Player, TheDotsMarkTheCurrentCardAndPageAndStandOutFromTheirStrip)
 
     play({"L1", "Q4", "L1"});
     for (int page = 0; page < 3; ++page) {
-        const Node& slide = *strip().pages()[page];
+        ASSERT_EQ(strip().current(), page);
+        const Node& slide = *strip().centredPage();
         const Dots dots = dotsOf(slide.child("PageSlider"), slide.child("BottomBackImage").color());
         EXPECT_EQ(dots.lit, page + 1) << page;
         EXPECT_GE(dots.unlitContrast, 3) << page;
+        next();
     }
 }
 

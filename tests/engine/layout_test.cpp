@@ -1,5 +1,6 @@
 #include "drive/screen_reader.h"
 #include "engine/physics.h"
+#include "engine/picture.h"
 #include "gallery.h"
 
 #include <QQuickWindow>
@@ -134,6 +135,16 @@ TEST_F(Layout, APictureMovedByAFractionOfAPixelShowsTheSamePixelsAsOneDrawnWhere
         star.setPos(start);
     }
     EXPECT_GT(keptInPlace, 0);
+}
+
+TEST(Pictures, EveryBuiltInDrawingIsListedUnderTheNameThatScenesGiveIt)
+{
+    const QStringList names = Picture::drawings();
+    EXPECT_TRUE(names.contains("Character/voice_success")) << "in a folder of its own";
+    for (const QString& name : names) {
+        Picture::prepare(name);
+        EXPECT_FALSE(Picture::naturalSize(name).isEmpty()) << qPrintable(name);
+    }
 }
 
 } // namespace

@@ -23,6 +23,11 @@ constexpr double secondsOfStart = 0.2, secondsBeforeRest = 0.5;
 
 Window::Window(engine::Engine& engine, QSize size) : m_engine(engine), m_opened(engine::uptime()), m_lastFrame(m_opened)
 {
+    // Qt draws a window that asks for it some milliseconds later, which wakes the app up a second time for each
+    // frame that changes something; with no delay, the drawing follows its frame at once. Qt reads this once, before
+    // the first window asks to be drawn.
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QQuickWindow& window = engine.window();
     if (size.isEmpty()) {
         const QSize room = (window.screen()->availableSize() * 0.92).boundedTo({975, 975});

@@ -10,15 +10,46 @@
 namespace engine {
 namespace {
 
-/// The textures in use, by look and size. Only the render thread comes here.
-QHash<QByteArray, std::weak_ptr<QSGTexture>>& textures()
+/// A painted look, shared by the nodes that look alike.
+struct Look {
+    std::unique_ptr<QSGTexture> texture;
+    /// The pixels that are not wholly clear. Drawing the clear ones changes nothing, so only these are drawn, and a
+    /// move redraws only the window's pixels below them.
+    QRect shown;
+};
+
+/// The looks in use, by look and size. Only the render thread comes here.
+QHash<QByteArray, std::weak_ptr<Look>>& looks()
 {
-    static QHash<QByteArray, std::weak_ptr<QSGTexture>> inUse;
+    static QHash<QByteArray, std::weak_ptr<Look>> inUse;
     return inUse;
 }
 
+/// The smallest rectangle that holds every pixel that is not zero, in premultiplied colour.
+QRect shownPixels(const QImage& image)
+{
+    const auto line = [&image](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
+    const auto isClear = [&](int y) {
+        return std::all_of(line(y), line(y) + image.width(), [](QRgb p) { return p == 0; });
+    };
+    int top = 0, bottom = image.height();
+    while (top < bottom && isClear(top))
+        ++top;
+    while (bottom > top && isClear(bottom - 1))
+        --bottom;
+    int left = image.width(), right = 0;
+    for (int y = top; y < bottom; ++y) {
+        const QRgb* pixels = line(y);
+        left = int(std::find_if(pixels, pixels + left, [](QRgb p) { return p != 0; }) - pixels);
+        const auto last = std::find_if(std::make_reverse_iterator(pixels + image.width()),
+                                       std::make_reverse_iterator(pixels + right), [](QRgb p) { return p != 0; });
+        right = std::max(right, int(last.base() - pixels));
+    }
+    return top < bottom ? QRect(left, top, right - left, bottom - top) : QRect();
+}
+
 struct SharedImageNode : QSGNode {
-    std::shared_ptr<QSGTexture> texture;
+    std::shared_ptr<Look> look;
     QSGImageNode* image = nullptr;
 };
 
@@ -109,8 +140,8 @@ QSGNode* RasterNode::updateImage(QSGNode* old, QByteArray key)
     const QSize pixels(whole(rect.width()), whole(rect.height()));
     key += keyOf(pixels, size());
 
-    std::shared_ptr<QSGTexture> texture = textures().value(key).lock();
-    if (!texture) {
+    std::shared_ptr<Look> look = looks().value(key).lock();
+    if (!look) {
         QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
@@ -120,11 +151,12 @@ QSGNode* RasterNode::updateImage(QSGNode* old, QByteArray key)
         if (!paint(painter))
             return old; // whatever it showed so far
         painter.end();
-        texture.reset(window()->createTextureFromImage(image), [key](QSGTexture* unused) {
-            textures().remove(key);
-            delete unused;
-        });
-        textures().insert(key, texture);
+        look.reset(new Look{std::unique_ptr<QSGTexture>(window()->createTextureFromImage(image)), shownPixels(image)},
+                   [key](Look* unused) {
+                       looks().remove(key);
+                       delete unused;
+                   });
+        looks().insert(key, look);
     }
 
     auto* node = reuse<SharedImageNode>(old);
@@ -133,12 +165,15 @@ QSGNode* RasterNode::updateImage(QSGNode* old, QByteArray key)
         node = new SharedImageNode;
         node->image = window()->createImageNode();
     }
-    if (node->texture != texture)
-        node->image->setTexture(texture.get());
-    node->texture = texture;
-    // Pixel for pixel: squeezed by a fraction, the texture would lose its last row, and with it a thin outline.
-    node->image->setRect({rect.topLeft(), QSizeF(pixels) / scale});
-    node->image->setSourceRect(QRectF({}, pixels));
+    if (node->look != look)
+        node->image->setTexture(look->texture.get());
+    node->look = look;
+    // Pixel for pixel: squeezed by a fraction, the texture would lose its last row, and with it a thin outline. Its
+    // shown part lands on the same device pixels as in the whole texture. Filtered smoothly, the edge of that part
+    // would blend with what lies outside it.
+    const QRect shown = isDistorted ? QRect({}, pixels) : look->shown;
+    node->image->setRect({rect.topLeft() + QPointF(shown.topLeft()) / scale, QSizeF(shown.size()) / scale});
+    node->image->setSourceRect(shown);
     node->image->setFiltering(isDistorted ? QSGTexture::Linear : QSGTexture::Nearest);
     if (isNew)
         node->appendChildNode(node->image);

@@ -3,6 +3,7 @@
 #include "engine/picture.h"
 #include "gallery.h"
 
+#include <QPainter>
 #include <QQuickWindow>
 
 namespace velmora::test {
@@ -144,6 +145,37 @@ TEST(Pictures, EveryBuiltInDrawingIsListedUnderTheNameThatScenesGiveIt)
     for (const QString& name : names) {
         Picture::prepare(name);
         EXPECT_FALSE(Picture::naturalSize(name).isEmpty()) << qPrintable(name);
+    }
+}
+
+/// Paints a picture as the engine paints its texture.
+struct PaintedPicture : engine::Picture {
+    static QImage of(engine::Picture& picture, qreal scale)
+    {
+        const auto whole = [scale](qreal side) { return int(std::ceil(side * scale - 0.01)); };
+        QImage image(whole(picture.width()), whole(picture.height()), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.scale(image.width() / picture.width(), image.height() / picture.height());
+        (picture.*&PaintedPicture::paint)(painter);
+        return image;
+    }
+};
+
+TEST_F(Layout, APictureWithClearMarginsShowsThePixelsOfItsWholeTextureWhereThatWouldLand)
+{
+    open("--screen 450x975");
+    QQuickWindow& window = driver().engine().window();
+    auto& star = dynamic_cast<engine::Picture&>(sceneNode("Star"));
+    star.setWidth(310); // drawn to fit its height, with clear margins left and right
+    for (const qreal shift : {0.0, 0.3, 0.55, 0.8}) {
+        star.setPosX(440 + shift * 1080 / 450);
+        star.setShown(false);
+        QImage expected = window.grabWindow();
+        star.setShown(true);
+        QPainter(&expected).drawImage(star.mapToScene({}).toPoint(), PaintedPicture::of(star, 450.0 / 1080));
+        EXPECT_EQ(window.grabWindow(), expected) << "shifted by " << shift;
     }
 }
 

@@ -24,8 +24,35 @@ QImage read(const QString& path)
 
 QImage decode(const Request& request)
 {
-    const QImage photo = read(request.path);
+    QImage photo = read(request.path);
+    // Shrinking a picture with alpha to less than half its width or height, smooth scaling premultiplies it in a copy
+    // of its full size while the original is still held here, and then takes the premultiplication back. Done in
+    // place, the first step takes no room of its own. Other sizes are painted, which needs no copy.
+    const QSize scaled = photo.size().scaled(request.box, request.mode).expandedTo({1, 1});
+    const bool isShrunk = 2 * scaled.width() < photo.width() || 2 * scaled.height() < photo.height();
+    if (isShrunk && photo.format() == QImage::Format_ARGB32) {
+        photo.convertTo(QImage::Format_ARGB32_Premultiplied);
+        return photo.scaled(request.box, request.mode, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
+    }
     return photo.isNull() ? photo : photo.scaled(request.box, request.mode, Qt::SmoothTransformation);
+}
+
+/// A pool of its own, so that no other work waits behind it.
+QThreadPool& poolOf(QPointer<QThreadPool>& pool, int threads)
+{
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(threads);
+    }
+    return *pool;
+}
+
+/// Each picture takes its full size in memory while it is decoded, so that a screen of photos decoded all at once
+/// took many megabytes more than it shows; two at a time still keep a second core busy.
+QThreadPool& decoders()
+{
+    static QPointer<QThreadPool> pool;
+    return poolOf(pool, 2);
 }
 
 void deliver(const QString& key, const QImage& photo)
@@ -54,7 +81,7 @@ std::optional<QImage> get(const Request& request, QObject& owner, std::function<
         return *photo;
 
     if (!waiting.contains(key)) {
-        QThreadPool::globalInstance()->start([key, request] {
+        decoders().start([key, request] {
             const QImage photo = decode(request);
             if (QCoreApplication* application = QCoreApplication::instance())
                 QMetaObject::invokeMethod(application, [key, photo] { deliver(key, photo); });
@@ -77,11 +104,7 @@ std::future<bool> verify(const QString& path)
     }
     // One at a time: a step brings dozens, and each takes its full size in memory.
     static QPointer<QThreadPool> pool;
-    if (!pool) {
-        pool = new QThreadPool(QCoreApplication::instance());
-        pool->setMaxThreadCount(1);
-    }
-    pool->start([check] { (*check)(); });
+    poolOf(pool, 1).start([check] { (*check)(); });
     return answer;
 }
 

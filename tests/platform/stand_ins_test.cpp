@@ -46,6 +46,19 @@ protected:
     std::vector<Kind> heard;
 };
 
+// The driver's journal is the default one; a window's keeps nothing, as nobody reads it.
+TEST(Journal, KeepsTheNewestEventsUpToItsCapacityAndNoneWithout)
+{
+    Journal journal(2), unread(0);
+    for (const char* value : {"a", "b", "c"}) {
+        journal.record("ad", value);
+        unread.record("ad", value);
+    }
+    EXPECT_EQ(journal.drain(), (std::deque<Journal::Event>{{"ad", "b"}, {"ad", "c"}}));
+    EXPECT_TRUE(journal.drain().empty());
+    EXPECT_TRUE(unread.drain().empty());
+}
+
 TEST_F(StandInTest, ABannerShowsOnceLoadedUnlessHiddenAndGoesWithItsHandle)
 {
     auto banner = services().ads->createBanner("unit", listener());

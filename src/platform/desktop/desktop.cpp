@@ -103,7 +103,8 @@ public:
 
 Services makeDesktopServices(const DesktopOptions& options)
 {
-    const auto journal = std::make_shared<Journal>();
+    // Only the driver and the tests read the journal, and both run headless. A window's journal would only grow.
+    const auto journal = std::make_shared<Journal>(options.headless ? Journal::Capacity : 0);
     const auto folders = std::make_shared<DesktopFolders>(options);
     const auto android = std::make_shared<StandInAndroid>(journal, options.applicationId);
     android->setNotificationsEnabled(options.notifications);

@@ -2,6 +2,9 @@
 
 #include "core/edition.h"
 
+#include <QtGlobal>
+
+#include <dlfcn.h>
 #include <openssl/evp.h>
 
 #include <array>
@@ -17,6 +20,43 @@ constexpr int iterations = 1000;
 
 enum Direction { Decrypt = 0, Encrypt = 1 };
 
+/// The system's cryptography library, opened on first use rather than at start: loading it is a good part of a
+/// millisecond that the first frame need not wait for, and the first use is on the thread that prepares the start.
+struct Crypto {
+    decltype(&PKCS5_PBKDF2_HMAC_SHA1) pbkdf2 = nullptr;
+    decltype(&EVP_CIPHER_CTX_new) newContext = nullptr;
+    decltype(&EVP_CIPHER_CTX_free) freeContext = nullptr;
+    decltype(&EVP_aes_256_cbc) aes256Cbc = nullptr;
+    decltype(&EVP_CipherInit_ex) init = nullptr;
+    decltype(&EVP_CipherUpdate) update = nullptr;
+    decltype(&EVP_CipherFinal_ex) finish = nullptr;
+};
+
+const Crypto& crypto()
+{
+    static const Crypto loaded = [] {
+        constexpr const char* library = "libcrypto.so." QT_STRINGIFY(OPENSSL_SHLIB_VERSION);
+        void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        if (!handle)
+            qFatal("Cannot load %s: %s", library, dlerror());
+        const auto find = [handle](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+            if (!function)
+                qFatal("%s lacks %s", library, name);
+        };
+        Crypto crypto;
+        find(crypto.pbkdf2, "PKCS5_PBKDF2_HMAC_SHA1");
+        find(crypto.newContext, "EVP_CIPHER_CTX_new");
+        find(crypto.freeContext, "EVP_CIPHER_CTX_free");
+        find(crypto.aes256Cbc, "EVP_aes_256_cbc");
+        find(crypto.init, "EVP_CipherInit_ex");
+        find(crypto.update, "EVP_CipherUpdate");
+        find(crypto.finish, "EVP_CipherFinal_ex");
+        return crypto;
+    }();
+    return loaded;
+}
+
 const unsigned char* bytesOf(const QByteArray& data)
 {
     return reinterpret_cast<const unsigned char*>(data.constData());
@@ -29,8 +69,8 @@ const unsigned char* keyMaterial()
         const QByteArray password = AppConst::cipherPassword().toUtf8();
         const QByteArray salt = AppConst::cipherSalt().toUtf8();
         std::array<unsigned char, keySize + blockSize> stream{};
-        PKCS5_PBKDF2_HMAC_SHA1(password.constData(), static_cast<int>(password.size()), bytesOf(salt),
-                               static_cast<int>(salt.size()), iterations, stream.size(), stream.data());
+        crypto().pbkdf2(password.constData(), static_cast<int>(password.size()), bytesOf(salt),
+                        static_cast<int>(salt.size()), iterations, stream.size(), stream.data());
         return stream;
     }();
     return material.data();
@@ -39,17 +79,16 @@ const unsigned char* keyMaterial()
 /// Empty on failure.
 QByteArray transform(const QByteArray& input, Direction direction)
 {
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                  EVP_CIPHER_CTX_free);
+    const Crypto& c = crypto();
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(c.newContext(), c.freeContext);
     QByteArray output(input.size() + blockSize, '\0');
     auto* out = reinterpret_cast<unsigned char*>(output.data());
     int body = 0;
     int tail = 0;
-    const bool done = context &&
-                      EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, keyMaterial(),
-                                        keyMaterial() + keySize, direction) &&
-                      EVP_CipherUpdate(context.get(), out, &body, bytesOf(input), static_cast<int>(input.size())) &&
-                      EVP_CipherFinal_ex(context.get(), out + body, &tail);
+    const bool done =
+        context && c.init(context.get(), c.aes256Cbc(), nullptr, keyMaterial(), keyMaterial() + keySize, direction) &&
+        c.update(context.get(), out, &body, bytesOf(input), static_cast<int>(input.size())) &&
+        c.finish(context.get(), out + body, &tail);
     return done ? output.left(body + tail) : QByteArray();
 }
 

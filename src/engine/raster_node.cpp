@@ -4,6 +4,8 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
 
 #include <cmath>
 
@@ -12,6 +14,8 @@ namespace {
 
 /// A painted look, shared by the nodes that look alike.
 struct Look {
+    QImage image;
+    /// Made when a node first draws it through the scene graph's own image node.
     std::unique_ptr<QSGTexture> texture;
     /// The pixels that are not wholly clear. Drawing the clear ones changes nothing, so only these are drawn, and a
     /// move redraws only the window's pixels below them.
@@ -51,6 +55,63 @@ QRect shownPixels(const QImage& image)
 struct SharedImageNode : QSGNode {
     std::shared_ptr<Look> look;
     QSGImageNode* image = nullptr;
+};
+
+/// Draws a look pixel for pixel on the software renderer. Its image node would draw it through the window's scale, so
+/// Qt would scale every pixel although it lands 1:1; here the look is blended unscaled at the device pixel where that
+/// scaled drawing puts its corner (the nearest one), which is several times cheaper and lights the same pixels.
+struct PixelNode : QSGRenderNode {
+    QQuickWindow* window = nullptr;
+    std::shared_ptr<Look> look;
+    /// Where the shown part lands, in the item's coordinates.
+    QRectF target;
+    qreal scale = 1;
+
+    void render(const RenderState* state) override
+    {
+        if (look->shown.isEmpty())
+            return; // wholly clear
+        auto* painter = static_cast<QPainter*>(
+            window->rendererInterface()->getResource(window, QSGRendererInterface::PainterResource));
+        painter->setOpacity(inheritedOpacity());
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter->setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing, false);
+        painter->setTransform({});
+        if (const QRegion* clip = state->clipRegion())
+            painter->setClipRegion(*clip);
+        const QTransform transform = drawnTransform();
+        const QPointF corner = transform.map(target.topLeft());
+        // Qt's scaled drawing steps through the source in fixed point, from the first pixel's centre; 1:1 it takes
+        // each source pixel once, unless a corner lies near the middle of a pixel, where those steps drift by one.
+        const auto isOneToOne = [](qreal start, qreal side, int pixels) {
+            return std::abs(side - pixels) < 1e-6 * pixels && std::abs(start - std::floor(start) - 0.5) > 0.05;
+        };
+        if (transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0 &&
+            isOneToOne(corner.x(), transform.m11() * target.width(), look->shown.width()) &&
+            isOneToOne(corner.y(), transform.m22() * target.height(), look->shown.height()))
+            painter->drawImage(corner.toPoint(), look->image, look->shown);
+        else { // mirrored, say: as the image node would draw it
+            painter->setTransform(transform);
+            painter->drawImage(target, look->image, look->shown);
+        }
+    }
+    /// The renderer's own transform, which `matrix` gives only in float: the renderer multiplies the transform
+    /// nodes' matrices in double, from the root down, and where a corner lies on a pixel's middle that last bit
+    /// decides which pixel it lands on.
+    QTransform drawnTransform() const
+    {
+        std::vector<const QSGTransformNode*> above;
+        for (const QSGNode* node = parent(); node; node = node->parent())
+            if (node->type() == QSGNode::TransformNodeType)
+                above.push_back(static_cast<const QSGTransformNode*>(node));
+        QTransform transform;
+        for (auto node = above.rbegin(); node != above.rend(); ++node)
+            transform = (*node)->matrix().toTransform() * transform;
+        return QMatrix4x4(transform) == *matrix() ? transform : matrix()->toTransform(); // else drawn into a layer
+    }
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    /// Half a device pixel wider on each side, for the renderer rounds this to whole units of the item.
+    QRectF rect() const override { return target.marginsAdded(QMarginsF(1, 1, 1, 1) * (0.5 / scale)); }
 };
 
 template <class Wanted>
@@ -151,12 +212,37 @@ QSGNode* RasterNode::updateImage(QSGNode* old, QByteArray key)
         if (!paint(painter))
             return old; // whatever it showed so far
         painter.end();
-        look.reset(new Look{std::unique_ptr<QSGTexture>(window()->createTextureFromImage(image)), shownPixels(image)},
-                   [key](Look* unused) {
-                       looks().remove(key);
-                       delete unused;
-                   });
+        const QRect shown = shownPixels(image);
+        look.reset(new Look{std::move(image), nullptr, shown}, [key](Look* unused) {
+            looks().remove(key);
+            delete unused;
+        });
         looks().insert(key, look);
+    }
+
+    // Pixel for pixel: squeezed by a fraction, the texture would lose its last row, and with it a thin outline. Its
+    // shown part lands on the same device pixels as in the whole texture. Filtered smoothly, the edge of that part
+    // would blend with what lies outside it.
+    const QRect shown = isDistorted ? QRect({}, pixels) : look->shown;
+    const QRectF target(rect.topLeft() + QPointF(shown.topLeft()) / scale, QSizeF(shown.size()) / scale);
+    if (!isDistorted && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        auto* node = reuse<PixelNode>(old);
+        if (!node) {
+            node = new PixelNode;
+            node->window = window();
+        }
+        if (node->look != look || node->target != target || node->scale != scale) {
+            node->look = look;
+            node->target = target;
+            node->scale = scale;
+            node->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
+        }
+        return node;
+    }
+    if (!look->texture) {
+        look->texture.reset(window()->createTextureFromImage(look->image));
+        if (window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+            look->image = {}; // only the texture is drawn
     }
 
     auto* node = reuse<SharedImageNode>(old);
@@ -168,11 +254,7 @@ QSGNode* RasterNode::updateImage(QSGNode* old, QByteArray key)
     if (node->look != look)
         node->image->setTexture(look->texture.get());
     node->look = look;
-    // Pixel for pixel: squeezed by a fraction, the texture would lose its last row, and with it a thin outline. Its
-    // shown part lands on the same device pixels as in the whole texture. Filtered smoothly, the edge of that part
-    // would blend with what lies outside it.
-    const QRect shown = isDistorted ? QRect({}, pixels) : look->shown;
-    node->image->setRect({rect.topLeft() + QPointF(shown.topLeft()) / scale, QSizeF(shown.size()) / scale});
+    node->image->setRect(target);
     node->image->setSourceRect(shown);
     node->image->setFiltering(isDistorted ? QSGTexture::Linear : QSGTexture::Nearest);
     if (isNew)

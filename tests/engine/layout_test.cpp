@@ -179,5 +179,31 @@ TEST_F(Layout, APictureWithClearMarginsShowsThePixelsOfItsWholeTextureWhereThatW
     }
 }
 
+TEST_F(Layout, APictureShowsThroughItsParentsOpacityAndOnlyWithinItsParentsClip)
+{
+    open("--screen 450x975");
+    QQuickWindow& window = driver().engine().window();
+    auto& star = dynamic_cast<engine::Picture&>(sceneNode("Star"));
+    QQuickItem holder(star.parentItem());
+    const QRect clip(100, 200, 100, 100); // in device pixels
+    const qreal unitsPerPixel = 1080.0 / 450;
+    holder.setPosition(holder.parentItem()->mapFromScene(clip.topLeft()));
+    holder.setSize(QSizeF(clip.size()) * unitsPerPixel);
+    holder.setClip(true);
+    holder.setOpacity(0.5);
+    star.setParentItem(&holder);
+    star.setPos(QPointF(49.13, 50.3) * unitsPerPixel); // across the clip's right and top edges, 0.3 px into a pixel
+    star.setShown(false);
+    QImage expected = window.grabWindow();
+    star.setShown(true);
+    QPainter painter(&expected);
+    painter.setClipRect(clip);
+    painter.setOpacity(0.5);
+    painter.drawImage(star.mapToScene({}).toPoint(), PaintedPicture::of(star, 1 / unitsPerPixel));
+    painter.end();
+    EXPECT_EQ(window.grabWindow(), expected);
+    star.setParentItem(holder.parentItem());
+}
+
 } // namespace
 } // namespace velmora::test

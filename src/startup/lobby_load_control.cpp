@@ -83,26 +83,18 @@ void lobby_load_control::beginRoad()
 
 Task lobby_load_control::LanguageDownloadStart()
 {
-    // Both questions go out at once; the answer to the second is taken once the texts of the first are read.
     auto download = downloadContent(AppConst::GetLanguageFileName());
-    GetAppInfoServer();
     co_await download;
+    // The answer is taken at a later frame, after the texts: reading them overlaps the server's reply.
+    GetAppInfoServer();
     LanguageText::SetLanguage();
-    m_textsRead = true;
-    if (m_appInfo)
-        takeAppInfo(*std::exchange(m_appInfo, std::nullopt));
 }
 
 void lobby_load_control::GetAppInfoServer()
 {
     request(*this, "/app/get/info",
             Body().text("store", AppConst::storeCode()).text("userip", IPManager::GetIP(IPManager::IPv4)),
-            [this](const Answer& answer) {
-                if (m_textsRead)
-                    takeAppInfo(answer);
-                else
-                    m_appInfo = answer;
-            });
+            [this](const Answer& answer) { takeAppInfo(answer); });
 }
 
 void lobby_load_control::takeAppInfo(const Answer& answer)

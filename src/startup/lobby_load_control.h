@@ -45,9 +45,6 @@ class lobby_load_control : public Controller {
 
     std::optional<PushMessaging> m_push;
     QString StoreURL;
-    /// The application information waits here for the texts, which its handling shows.
-    std::optional<Answer> m_appInfo;
-    bool m_textsRead = false;
 };
 
 /// Moves the parts of a start-up view towards the foot of a tall screen, and widens its background on a wide one.

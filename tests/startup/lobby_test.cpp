@@ -1,5 +1,4 @@
 #include "core/cache_folder.h"
-#include "core/edition.h"
 #include "core/stored_values.h"
 #include "startup/google_auth_bridge.h"
 #include "support/app_test.h"
@@ -80,18 +79,6 @@ TEST_F(Lobby, AFailedLanguageDownloadKeepsTheGoodFile)
     launchWithAccount();
     test::writeFile(cachePath("language/ENGXmlFile.xml"), R"(<a><data id="Lobby_Start">Go on</data></a>)");
     run("wait 1 \n expect text btnStart Go on");
-}
-
-TEST_F(Lobby, AnApplicationInformationThatComesBeforeTheLanguageFileIsToldInItsTexts)
-{
-    launch("--server http://127.0.0.1:1");
-    const QString languageFile = "/content/" + AppConst::GetLanguageFileName();
-    http().answer(languageFile, R"(<a><data id="009">Offline</data><data id="Network_Error">No line.</data></a>)");
-    http().delay(languageFile, 0.5);
-    http().answer("/app/get/info", "", 0);
-    run("wait 0.3 \n expect hidden WindowConfirmPopUp \n wait 1");
-    EXPECT_EQ(text("WindowConfirmPopUp/WindowTitle") + ' ' + text("WindowConfirmPopUp/WindowsMessage"),
-              "Offline No line.");
 }
 
 TEST_F(Lobby, OnlyTheServersOwnWordWipesTheAccount)

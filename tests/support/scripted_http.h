@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/row.h"
-#include "engine/clock.h"
 #include "platform/http.h"
 
 #include <QDir>
@@ -18,32 +17,6 @@ inline void writeFile(const QString& path, const QByteArray& content)
         qFatal("cannot write %s", qUtf8Printable(path));
 }
 
-/// A scripted answer that comes some seconds of the engine's clock after its request; a download is stored then.
-class LateTransfer final : public platform::Transfer {
-public:
-    LateTransfer(platform::HttpResponse response, QString downloadTo, double seconds)
-        : m_response(std::move(response)), m_downloadTo(std::move(downloadTo)), m_due(engine::uptime() + seconds)
-    {
-    }
-
-    bool done() const override
-    {
-        if (!m_arrived && engine::uptime() >= m_due) {
-            if (!m_downloadTo.isEmpty() && m_response.ok())
-                writeFile(m_downloadTo, m_response.body);
-            m_arrived = true;
-        }
-        return m_arrived;
-    }
-    const platform::HttpResponse& response() const override { return m_response; }
-
-private:
-    platform::HttpResponse m_response;
-    QString m_downloadTo;
-    double m_due;
-    mutable bool m_arrived = false;
-};
-
 /// Passes requests on to the real client, but keeps what was sent and answers chosen paths itself.
 class ScriptedHttp : public platform::Http {
 public:
@@ -51,8 +24,6 @@ public:
 
     /// From now on `path` gets this answer. Status 0 is a network failure.
     void answer(const QString& path, const QByteArray& body, int status = 200) { m_answers[path] = {status, body}; }
-    /// From now on the scripted answer to `path` comes this many seconds after its request.
-    void delay(const QString& path, double seconds) { m_delays[path] = seconds; }
     /// Hands `path` back to the server.
     void restore(const QString& path) { m_answers.remove(path); }
     /// The bodies posted to `path`, oldest first.
@@ -67,8 +38,6 @@ public:
         m_urls << request.url;
         if (!m_answers.contains(path))
             return m_real->send(request);
-        if (m_delays.contains(path))
-            return std::make_unique<LateTransfer>(m_answers[path], request.downloadTo, m_delays[path]);
         if (!request.downloadTo.isEmpty() && m_answers[path].ok())
             writeFile(request.downloadTo, m_answers[path].body);
         return std::make_unique<platform::FinishedTransfer>(m_answers[path]);
@@ -79,7 +48,6 @@ public:
 private:
     std::shared_ptr<platform::Http> m_real;
     QHash<QString, platform::HttpResponse> m_answers;
-    QHash<QString, double> m_delays;
     QHash<QString, Rows> m_sent;
     QStringList m_urls;
 };

@@ -34,14 +34,13 @@ Panel {
                 align: Qt.AlignLeft; fontSize: Theme.display; bold: true; lineHeight: 1.1
             }
             HStack {
-                component Count: Label { fontSize: 40; bold: true }
 
                 pin: Qt.AlignLeft; posX: 56; posY: -130; height: 76
                 radius: Theme.pill; color: Theme.white; paddingX: 28; spacing: 12
                 Icon { glyph: "flag"; width: 44; color: Theme.orange }
-                Count { name: "CompleteStageCount" }
-                Count { text: "/" }
-                Count { name: "StageCount" }
+                LevelTopCount { name: "CompleteStageCount" }
+                LevelTopCount { text: "/" }
+                LevelTopCount { name: "StageCount" }
             }
         }
     }

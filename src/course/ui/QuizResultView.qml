@@ -6,8 +6,6 @@ Panel {
     components: ["quiz_result_view_control"]
     color: Theme.sky; bottomColor: Theme.skyLow
 
-    component Star: Picture { components: ["RigidBody"]; source: "star"; width: 160; height: 160 }
-
     Meadow { horizon: -560 }
     Label { name: "Title"; posY: 840; width: 700; height: 90; fontSize: Theme.title; bold: true }
     Card {
@@ -26,11 +24,11 @@ Panel {
             model: 5
             Icon { required property int index; glyph: "star"; posX: (index - 2) * 190; width: 150; color: Theme.line }
         }
-        Star { name: "Star1" }
-        Star { name: "Star2" }
-        Star { name: "Star3" }
-        Star { name: "Star4" }
-        Star { name: "Star5" }
+        ResultStar { name: "Star1" }
+        ResultStar { name: "Star2" }
+        ResultStar { name: "Star3" }
+        ResultStar { name: "Star4" }
+        ResultStar { name: "Star5" }
     }
     Node {
         name: "Bounds"

@@ -2,7 +2,6 @@ import QtQuick
 import Velmora
 
 Card {
-    component Bonus: Tag { picture: "coin"; color: Theme.amberTint; height: 60; fontSize: Theme.caption; paddingX: 14 }
 
     components: ["ui_language_control"]
     width: Viewport.width - 80; height: 364
@@ -45,9 +44,9 @@ Card {
         }
         HStack {
             pin: Qt.AlignTop | Qt.AlignRight; posX: 12; posY: -26
-            Bonus { name: "StageBonus3"; text: "+3" }
-            Bonus { name: "StageBonus5"; text: "+5" }
-            Bonus { name: "StageBonus10"; text: "+10" }
+            StageBonus { name: "StageBonus3"; text: "+3" }
+            StageBonus { name: "StageBonus5"; text: "+5" }
+            StageBonus { name: "StageBonus10"; text: "+10" }
         }
         Label {
             name: "StageTitle"

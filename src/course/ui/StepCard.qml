@@ -4,8 +4,6 @@ import Velmora
 // A ticket. Its height is set from outside; the stub keeps to its top, the progress and the button to its foot.
 Node {
     id: card
-    component Notch: Box { posY: -145; width: 64; height: 64; radius: Theme.pill; color: Theme.night }
-    component Count: Tag { height: 60; paddingX: 10; color: Theme.clear }
 
     components: ["step_top_view", "step_view_layout_resize", "swipe_move_horizontal"]
     width: 800; height: 950
@@ -63,8 +61,8 @@ Node {
                 pin: Qt.AlignTop | Qt.AlignRight
                 HStack {
                     name: "VoiceResult"
-                    Count { name: "CompleteImage"; icon: "mic"; ink: Theme.success }
-                    Count { name: "SkipImage"; icon: "redo"; ink: Theme.softInk }
+                    StepCardCount { name: "CompleteImage"; icon: "mic"; ink: Theme.success }
+                    StepCardCount { name: "SkipImage"; icon: "redo"; ink: Theme.softInk }
                 }
                 Tag { name: "Score"; picture: "star"; height: 60; color: Theme.amberTint }
             }
@@ -79,8 +77,8 @@ Node {
         }
         Node {
             pin: Qt.AlignTop; width: 800; height: 290; active: Math.abs(card.posX) < 700
-            Notch { posX: -400 }
-            Notch { posX: 400 }
+            StepCardNotch { posX: -400 }
+            StepCardNotch { posX: 400 }
         }
     }
 }

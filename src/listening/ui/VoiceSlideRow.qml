@@ -8,8 +8,6 @@ Card {
     width: 1000; height: 252
     borderWidth: tick.checked ? 5 : 0; borderColor: Theme.blue
 
-    component Line: Label { align: Qt.AlignLeft; wrap: false; fontSize: Theme.caption; color: Theme.softInk }
-
     // The whole left end of the card ticks.
     Toggle {
         id: tick
@@ -24,11 +22,11 @@ Card {
         HStack {
             pin: Qt.AlignLeft; posY: 78; spacing: 16
             Tag { id: level; name: "level_name"; height: 52; fontSize: Theme.caption; maxTextWidth: 200 }
-            Line { id: stage; name: "stage_no"; bold: true; color: Theme.blue }
-            Line { name: "stage_name"; width: (fresh.scale > 0 ? 660 : 790) - level.width - stage.width }
+            VoiceSlideLine { id: stage; name: "stage_no"; bold: true; color: Theme.blue }
+            VoiceSlideLine { name: "stage_name"; width: (fresh.scale > 0 ? 660 : 790) - level.width - stage.width }
         }
-        Line { name: "slide_title"; pin: Qt.AlignLeft; posY: 14; width: 740; fontSize: Theme.button; bold: true; color: Theme.ink }
-        Line {
+        VoiceSlideLine { name: "slide_title"; pin: Qt.AlignLeft; posY: 14; width: 740; fontSize: Theme.button; bold: true; color: Theme.ink }
+        VoiceSlideLine {
             name: "slide_desc"
             pin: Qt.AlignLeft; posY: -68; width: 750; height: 84; align: Qt.AlignLeft | Qt.AlignTop; wrap: true; lineHeight: 1.3
         }

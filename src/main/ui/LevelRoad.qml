@@ -18,23 +18,6 @@ Node {
     // Where the road passes the city at this place, counted from 1.
     function roadY(place) { return -430 - (place - 1) * legHeight }
 
-    component City: LevelSlot {
-        required property int place
-        name: "LevelInfoItem" + place
-        active: place <= road.cities
-        pin: Qt.AlignTop; posX: place % 2 ? -250 : 250; posY: road.roadY(place) + 310
-    }
-    // The bend that leads to a city. Its dashes are amber while that city is open.
-    component Leg: Node {
-        required property City to
-        active: to.active
-        pin: Qt.AlignTop; posY: road.roadY(to.place - 1) + 60; width: 880; height: road.legHeight + 120
-        transform: Scale { origin.x: 440; xScale: to.place % 2 ? -1 : 1 }
-
-        Picture { source: "road/bend"; pin: Qt.AlignRight; width: 700; height: 460 }
-        Picture { source: "road/dashes"; pin: Qt.AlignRight; width: 700; height: 460; color: to.locked ? "#E8D3A2" : Theme.amber }
-    }
-
     ScrollView {
         id: scroller
         name: "LevelScrollView"
@@ -52,19 +35,19 @@ Node {
                     pin: Qt.AlignTop; posY: -road.lead; width: parent.width; height: 190 - road.roadY(road.cities)
 
                     RoadScenery { length: parent.height }
-                    Leg { to: second }
-                    Leg { to: third }
-                    Leg { to: fourth }
-                    Leg { to: fifth }
-                    Leg { to: sixth }
-                    Leg { to: seventh }
-                    City { place: 1; city: "seoul" }
-                    City { id: second; place: 2; city: "busan" }
-                    City { id: third; place: 3; city: "jeju" }
-                    City { id: fourth; place: 4; city: "gyeongju" }
-                    City { id: fifth; place: 5; city: "jeonju" }
-                    City { id: sixth; place: 6 }
-                    City { id: seventh; place: 7 }
+                    RoadLeg { to: second }
+                    RoadLeg { to: third }
+                    RoadLeg { to: fourth }
+                    RoadLeg { to: fifth }
+                    RoadLeg { to: sixth }
+                    RoadLeg { to: seventh }
+                    RoadCity { along: road; place: 1; city: "seoul" }
+                    RoadCity { id: second; along: road; place: 2; city: "busan" }
+                    RoadCity { id: third; along: road; place: 3; city: "jeju" }
+                    RoadCity { id: fourth; along: road; place: 4; city: "gyeongju" }
+                    RoadCity { id: fifth; along: road; place: 5; city: "jeonju" }
+                    RoadCity { id: sixth; along: road; place: 6 }
+                    RoadCity { id: seventh; along: road; place: 7 }
                     RoadGuide { pin: Qt.AlignTop; posX: 150; posY: road.roadY(1) + 226 }
                 }
             }

@@ -6,8 +6,6 @@ Node {
     components: ["header_menu_control"]
     pin: Qt.AlignTop; width: Viewport.width; height: 160
 
-    component BarButton: IconButton { iconSize: 62; width: 120; color: Theme.clear; ink: Theme.white }
-
     Box {
         name: "TickerText"
         pin: Qt.AlignTop; posY: -196; width: 1016; height: 80; radius: Theme.pill; shadowColor: Theme.shadow; shadowDrop: 8
@@ -28,12 +26,12 @@ Node {
     HStack {
         pin: Qt.AlignRight; posX: -16; spacing: 8
 
-        BarButton {
+        HeaderBarButton {
             name: "btnQuestion"; release: "OnClick_Question"; icon: "help"
             NewDot { name: "NewIcon"; components: ["BlinkEffect"]; posX: 26; posY: 26; color: Theme.amber; borderColor: Theme.blue }
         }
-        BarButton { name: "btnBoard"; release: "OnClick_Board"; icon: "forum" }
-        BarButton { name: "btnNews"; release: "OnClick_News"; icon: "notifications" }
-        BarButton { name: "btnTopMenu"; release: "onClick_TopMenuView"; icon: "menu" }
+        HeaderBarButton { name: "btnBoard"; release: "OnClick_Board"; icon: "forum" }
+        HeaderBarButton { name: "btnNews"; release: "OnClick_News"; icon: "notifications" }
+        HeaderBarButton { name: "btnTopMenu"; release: "onClick_TopMenuView"; icon: "menu" }
     }
 }

@@ -6,8 +6,6 @@ VStack {
     id: sea
     readonly property color water: "#A9DBFA"
 
-    component Island: LevelSlot { active: filled; width: 500 }
-
     width: Viewport.width
 
     Picture { source: "road/shore"; fit: Picture.Stretch; width: sea.width; height: 140 }
@@ -20,10 +18,10 @@ VStack {
         Tag { active: first.filled; textId: "Main_SideTrips"; icon: "sailing"; height: 80; color: Theme.blue }
         Wrap {
             width: 1040; spacing: 32; justify: 0.5
-            Island { id: first; name: "LevelInfoItem8" }
-            Island { name: "LevelInfoItem9" }
-            Island { name: "LevelInfoItem10" }
-            Island { name: "LevelInfoItem11" }
+            RoadIsland { id: first; name: "LevelInfoItem8" }
+            RoadIsland { name: "LevelInfoItem9" }
+            RoadIsland { name: "LevelInfoItem10" }
+            RoadIsland { name: "LevelInfoItem11" }
         }
     }
 }

@@ -6,14 +6,6 @@ Node {
     id: scenery
     property real length
 
-    // x from the centre, y from the top; a thing shows only where there is land for it.
-    component Thing: Picture {
-        required property var modelData
-        active: modelData[2] + height < scenery.length
-        source: "scenery-" + modelData[0]
-        pin: Qt.AlignTop; posX: modelData[1]; posY: -modelData[2]; width: modelData[3]; height: width
-    }
-
     fill: true
 
     Box { pin: Qt.AlignTop; posY: Theme.bleed; width: parent.width; height: Theme.bleed; color: Theme.sky }
@@ -36,6 +28,6 @@ Node {
             ["blossom", 190, 1850, 90], ["tree", 290, 1830, 100], ["tree", 360, 1880, 66],
             ["tree", -470, 1990, 88], ["blossom", 450, 2320, 96], ["tree", 260, 2520, 88]
         ]
-        Thing {}
+        SceneryThing { length: scenery.length }
     }
 }

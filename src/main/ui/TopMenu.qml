@@ -6,19 +6,6 @@ Node {
     name: "TopMenuBlock"
     pin: Qt.AlignTop | Qt.AlignRight; posX: -20000; posY: -150
 
-    component Entry: Node {
-        property alias icon: disc.icon
-        property alias tint: disc.color
-        property alias ink: disc.ink
-        property alias textId: label.textId
-        width: 570; height: 144
-
-        IconButton { id: disc; pin: Qt.AlignLeft; width: 96 }
-        Label { id: label; pin: Qt.AlignLeft; posX: 124; width: 390; height: 130; align: Qt.AlignLeft; bold: true; lineHeight: 1.2 }
-        Icon { pin: Qt.AlignRight; glyph: "chevron_right"; color: Theme.slate }
-    }
-    component Link: Button { width: 275; height: 88; fontSize: Theme.label }
-
     Box {
         name: "TopMenuShade"; release: "closeTopMenu"
         pin: Qt.AlignTop | Qt.AlignRight; posX: 150; width: Viewport.width; height: Viewport.height
@@ -37,15 +24,15 @@ Node {
                 pin: Qt.AlignLeft; posX: 144; width: 410; height: 120; align: Qt.AlignLeft; fontSize: Theme.button; bold: true; wrap: false
             }
         }
-        Entry { name: "btnBookMark"; release: "OnClick_btnBook"; textId: "Main_MyWords"; icon: "bookmark"; tint: Theme.violetTint }
-        Entry { name: "btnCalendarBox"; release: "OnClick_LoginLogCalendar"; textId: "055"; icon: "event_available"; tint: Theme.successTint }
-        Entry { name: "btnItemBox"; release: "OnClick_ItemBox"; textId: "Main_ItemBox"; icon: "inventory_2"; tint: Theme.redTint }
-        Entry { name: "btnShop"; release: "OnClick_Coin"; textId: "Common_Shop"; icon: "storefront"; tint: Theme.amberTint }
-        Entry { name: "btnSetting"; release: "OnClick_btnSetting"; textId: "Main_Settings"; icon: "settings"; tint: Theme.blueTint }
+        TopMenuEntry { name: "btnBookMark"; release: "OnClick_btnBook"; textId: "Main_MyWords"; icon: "bookmark"; tint: Theme.violetTint }
+        TopMenuEntry { name: "btnCalendarBox"; release: "OnClick_LoginLogCalendar"; textId: "055"; icon: "event_available"; tint: Theme.successTint }
+        TopMenuEntry { name: "btnItemBox"; release: "OnClick_ItemBox"; textId: "Main_ItemBox"; icon: "inventory_2"; tint: Theme.redTint }
+        TopMenuEntry { name: "btnShop"; release: "OnClick_Coin"; textId: "Common_Shop"; icon: "storefront"; tint: Theme.amberTint }
+        TopMenuEntry { name: "btnSetting"; release: "OnClick_btnSetting"; textId: "Main_Settings"; icon: "settings"; tint: Theme.blueTint }
         HStack {
             spacing: 20
-            Link { name: "btnBlog"; release: "OnClick_Blog"; textId: "Main_Blog"; icon: "article"; color: Theme.blueTint }
-            Link { name: "btnLine"; release: "OnClick_Line"; textId: "Review_Line"; icon: "chat"; color: Theme.successTint }
+            TopMenuLink { name: "btnBlog"; release: "OnClick_Blog"; textId: "Main_Blog"; icon: "article"; color: Theme.blueTint }
+            TopMenuLink { name: "btnLine"; release: "OnClick_Line"; textId: "Review_Line"; icon: "chat"; color: Theme.successTint }
         }
         Label {
             name: "Version"; components: ["version_text"]

@@ -29,15 +29,16 @@ Popup {
     }
     // Five weeks or six share the same height, so that the month buttons stay under the finger.
     VStack {
+        id: weeks
         name: "Weeks"
+        readonly property real weekHeight: 660 / (5 + last.scale)
 
-        component Week: Node { width: 784; height: 660 / (5 + last.scale) }
-        Week { name: "Week1" }
-        Week { name: "Week2" }
-        Week { name: "Week3" }
-        Week { name: "Week4" }
-        Week { name: "Week5" }
-        Week { id: last; name: "Week6" }
+        Node { name: "Week1"; width: 784; height: weeks.weekHeight }
+        Node { name: "Week2"; width: 784; height: weeks.weekHeight }
+        Node { name: "Week3"; width: 784; height: weeks.weekHeight }
+        Node { name: "Week4"; width: 784; height: weeks.weekHeight }
+        Node { name: "Week5"; width: 784; height: weeks.weekHeight }
+        Node { id: last; name: "Week6"; width: 784; height: weeks.weekHeight }
     }
     Button { name: "btnClose"; textId: "Common_Close"; release: "OnClick_Close"; width: 784 }
 }

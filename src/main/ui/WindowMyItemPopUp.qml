@@ -6,13 +6,6 @@ Panel {
     components: ["my_item_load"]
     color: Theme.dim
 
-    // The controller colours both the pill and its text.
-    component ListTab: Box {
-        property alias textId: label.textId
-        width: 432; height: 112; radius: Theme.pill; shadowColor: Theme.shadow; shadowDrop: 8
-        Label { id: label; width: 390; height: 100; fontSize: Theme.button; bold: true; wrap: false }
-    }
-
     Box {
         width: 968; height: 1560; radius: Theme.popupRadius; color: Theme.page
 
@@ -21,8 +14,8 @@ Panel {
         HStack {
             name: "Tabs"
             pin: Qt.AlignTop; posY: -180; spacing: 24
-            ListTab { name: "YopjonLogTab"; release: "GetYopjon_LogData_load"; textId: "Main_CoinHistory" }
-            ListTab { name: "MyItemTab"; release: "GetMyItemData_load"; textId: "Main_MyItems" }
+            MyItemListTab { name: "YopjonLogTab"; release: "GetYopjon_LogData_load"; textId: "Main_CoinHistory" }
+            MyItemListTab { name: "MyItemTab"; release: "GetMyItemData_load"; textId: "Main_MyItems" }
         }
         ScrollView {
             pin: Qt.AlignTop; posY: -324; width: 948; height: 1188

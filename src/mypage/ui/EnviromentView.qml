@@ -6,19 +6,12 @@ ScrollPanel {
     components: ["application_setting", "mypage_layout_resize"]
     titleName: "EnviromentTitle"; spacing: 32
 
-    component SwitchRow: MenuRow {
-        property alias switchName: toggle.name
-        property alias changed: toggle.changed
-        height: 152; accessoryWidth: toggle.width
-        Switch { id: toggle; pin: Qt.AlignRight; posX: -36 }
-    }
-
     StackCard {
         paddingX: 0; paddingTop: 12; paddingBottom: 12; spacing: 0
-        SwitchRow { switchName: "KatakanaToggle"; changed: "OnCheck_KatakanaHidden"; textId: "Settings_HideReading"; icon: "translate"; ink: Theme.violet }
-        SwitchRow { switchName: "BGMToggle"; changed: "OnCheck_BGMOff"; textId: "Settings_MuteMusic"; icon: "music_off" }
-        SwitchRow { switchName: "BUTTONToggle"; changed: "OnCheck_BUTTONOff"; textId: "Settings_MuteButtons"; icon: "touch_app" }
-        SwitchRow { switchName: "QUIZToggle"; changed: "OnCheck_QUIZOff"; textId: "Settings_MuteQuiz"; icon: "volume_off" }
+        EnviromentSwitchRow { switchName: "KatakanaToggle"; changed: "OnCheck_KatakanaHidden"; textId: "Settings_HideReading"; icon: "translate"; ink: Theme.violet }
+        EnviromentSwitchRow { switchName: "BGMToggle"; changed: "OnCheck_BGMOff"; textId: "Settings_MuteMusic"; icon: "music_off" }
+        EnviromentSwitchRow { switchName: "BUTTONToggle"; changed: "OnCheck_BUTTONOff"; textId: "Settings_MuteButtons"; icon: "touch_app" }
+        EnviromentSwitchRow { switchName: "QUIZToggle"; changed: "OnCheck_QUIZOff"; textId: "Settings_MuteQuiz"; icon: "volume_off" }
     }
     StackCard {
         spacing: 32

@@ -6,8 +6,6 @@ Panel {
     components: ["mypage_layout_resize"]
     posX: 0; color: Theme.stamp
 
-    component Figure: FigureTile { width: 304; fontSize: Theme.button }
-
     Node {
         name: "Body"
         fill: true
@@ -44,12 +42,12 @@ Panel {
                         }
                         HStack {
                             pin: Qt.AlignBottom; posY: 24; spacing: 20
-                            Figure { figureName: "CoinAmount"; textId: "Course_Coins"; picture: "coin"; color: Theme.amberTint }
-                            Figure {
+                            MyPageFigure { figureName: "CoinAmount"; textId: "Course_Coins"; picture: "coin"; color: Theme.amberTint }
+                            MyPageFigure {
                                 figureName: "ContinueCount"; textId: "Course_Streak"
                                 picture: "icon:local_fire_department"; ink: Theme.orange; color: Theme.redTint
                             }
-                            Figure {
+                            MyPageFigure {
                                 figureName: "LevelStatus"; textId: "UserProfileView_Course"
                                 picture: "icon:flag"; ink: Theme.success; color: Theme.successTint
                             }

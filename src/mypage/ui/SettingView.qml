@@ -5,21 +5,14 @@ ScrollPanel {
     name: "SettingView"
     components: ["setting_view_control", "mypage_layout_resize"]
 
-    component Group: StackCard { paddingX: 0; paddingTop: 12; paddingBottom: 12; spacing: 0 }
-    component Heading: Label {
-        width: 936; height: 68; align: Qt.AlignLeft | Qt.AlignBottom
-        fontSize: Theme.label; bold: true; color: Theme.softInk
-    }
-    component InfoRow: MenuRow { release: "OnClick_btnEtcInfo" }
-
-    Group {
+    SettingGroup {
         MenuRow { name: "btnAppSetting"; textId: "EnviromentView_EnviromentTitle"; icon: "tune"; release: "OnClick_btnAppSetting" }
     }
 
-    Heading { textId: "Common_Help" }
-    Group {
-        InfoRow { name: "btn4"; textId: "Settings_HowToStudy"; icon: "school"; ink: Theme.success }
-        InfoRow { name: "btn5"; textId: "Settings_Coins"; icon: "savings"; ink: Theme.success }
+    SettingHeading { textId: "Common_Help" }
+    SettingGroup {
+        SettingInfoRow { name: "btn4"; textId: "Settings_HowToStudy"; icon: "school"; ink: Theme.success }
+        SettingInfoRow { name: "btn5"; textId: "Settings_Coins"; icon: "savings"; ink: Theme.success }
         MenuRow { name: "btnFaq"; textId: "Settings_Faq"; icon: "help"; ink: Theme.success; release: "OnClick_btnFaq" }
         MenuRow {
             name: "btnMail"; textId: "Settings_Contact"; icon: "mail"; ink: Theme.success
@@ -27,8 +20,8 @@ ScrollPanel {
         }
     }
 
-    Heading { textId: "062" }
-    Group {
+    SettingHeading { textId: "062" }
+    SettingGroup {
         MenuRow { name: "btn9"; icon: "account_circle"; ink: Theme.violet; release: "OnClick_CallFirebaseAuthPopup" }
         MenuRow { name: "btn10"; textId: "029"; icon: "vpn_key"; ink: Theme.violet; release: "OnClick_UserMigrationView" }
         MenuRow {
@@ -37,8 +30,8 @@ ScrollPanel {
         }
     }
 
-    Heading { textId: "Settings_Share" }
-    Group {
+    SettingHeading { textId: "Settings_Share" }
+    SettingGroup {
         HStack {
             spacing: 36; paddingTop: 28; paddingBottom: 20
             ChannelButton { name: "btnTwitter"; textId: "Review_Twitter"; icon: "tag"; tint: Theme.night; release: "OnClick_Twitter" }
@@ -49,14 +42,14 @@ ScrollPanel {
         MenuRow { name: "btnAppReview"; textId: "Review_StoreYes"; icon: "star"; ink: Theme.orange; release: "OnClick_AppReview" }
     }
 
-    Heading { textId: "Settings_Information" }
-    Group {
-        InfoRow { name: "btn1"; textId: "Settings_About"; icon: "info" }
-        InfoRow { name: "btn2"; textId: "Terms_Title"; icon: "description" }
-        InfoRow { name: "btn3"; textId: "Settings_Privacy"; icon: "shield" }
+    SettingHeading { textId: "Settings_Information" }
+    SettingGroup {
+        SettingInfoRow { name: "btn1"; textId: "Settings_About"; icon: "info" }
+        SettingInfoRow { name: "btn2"; textId: "Terms_Title"; icon: "description" }
+        SettingInfoRow { name: "btn3"; textId: "Settings_Privacy"; icon: "shield" }
     }
 
-    Group {
+    SettingGroup {
         MenuRow { name: "btnRetire"; textId: "Settings_Delete"; icon: "delete"; ink: Theme.red; release: "OnClick_Retire" }
     }
 }

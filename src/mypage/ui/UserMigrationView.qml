@@ -7,11 +7,9 @@ MigrationPanel {
     textId: "029"; picture: "mascot-happy-1"; noteId: "Migration_MakeNote"
     buttonTextId: "029"; buttonHandler: "onClick_PassCode_Make"
 
-    component Caption: Label { fontSize: Theme.label; bold: true; color: Theme.softInk }
-
-    Caption { textId: "014" }
+    MigrationCaption { textId: "014" }
     Label { name: "NickNameText"; width: 920; height: 96; fontSize: Theme.title; bold: true }
-    Caption { textId: "Migration_PassCode" }
+    MigrationCaption { textId: "Migration_PassCode" }
     Box {
         width: 920; height: 168; radius: Theme.chipRadius
         color: Theme.amberTint; borderWidth: 4; borderColor: Theme.amber; dashed: true

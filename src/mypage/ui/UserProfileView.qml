@@ -7,24 +7,6 @@ Panel {
     components: ["user_profile_setup"]
     color: Theme.dim
 
-    // A figure over its caption.
-    component Figure: Box {
-        property alias icon: icon.glyph
-        property alias ink: icon.color
-        property alias captionId: caption.textId
-        width: 400; height: 160; radius: Theme.chipRadius
-        Box { pin: Qt.AlignLeft; posX: 24; width: 92; height: 92; radius: Theme.pill; Icon { id: icon } }
-        Label {
-            pin: Qt.AlignLeft; posX: 136; posY: 24; width: 252; height: 72
-            align: Qt.AlignLeft; fontSize: Theme.button; bold: true; wrap: false
-        }
-        Label {
-            id: caption
-            pin: Qt.AlignLeft; posX: 136; posY: -34; width: 252
-            align: Qt.AlignLeft; fontSize: Theme.caption; wrap: false; color: Theme.softInk
-        }
-    }
-
     Box {
         posY: -30; width: 920; height: 1080; radius: Theme.popupRadius
 
@@ -50,10 +32,10 @@ Panel {
         }
         Wrap {
             pin: Qt.AlignBottom; posY: 56; width: 824; spacing: 24
-            Figure { name: "LevelStatus"; icon: "flag"; captionId: "UserProfileView_Course"; color: Theme.successTint; ink: Theme.success }
-            Figure { name: "SpeackingCount"; icon: "mic"; captionId: "UserProfileView_Speaking"; color: Theme.blueTint; ink: Theme.blue }
-            Figure { name: "ContinueCount"; icon: "event_available"; captionId: "UserProfileView_Days"; color: Theme.amberTint; ink: Theme.orange }
-            Figure { name: "CardAmount"; icon: "style"; captionId: "UserProfileView_Cards"; color: Theme.violetTint; ink: Theme.violet }
+            ProfileFigure { name: "LevelStatus"; icon: "flag"; captionId: "UserProfileView_Course"; color: Theme.successTint; ink: Theme.success }
+            ProfileFigure { name: "SpeackingCount"; icon: "mic"; captionId: "UserProfileView_Speaking"; color: Theme.blueTint; ink: Theme.blue }
+            ProfileFigure { name: "ContinueCount"; icon: "event_available"; captionId: "UserProfileView_Days"; color: Theme.amberTint; ink: Theme.orange }
+            ProfileFigure { name: "CardAmount"; icon: "style"; captionId: "UserProfileView_Cards"; color: Theme.violetTint; ink: Theme.violet }
         }
     }
 }

@@ -6,12 +6,10 @@ StripPage {
     property alias titleY: title.posY
     property alias titleHeight: title.height
 
-    component RetryMark: Tag { posX: 260; posY: 876; width: 250; justify: 0.5; paddingX: 0; maxTextWidth: 180; fontSize: Theme.caption; icon: "replay"; scale: 0 }
-
     Tag { name: "QuizNo"; posY: 876; height: 72; paddingX: 44 }
     Picture { name: "CompleteImage"; source: "Character/voice_success"; posX: 456; posY: 876; width: 84; height: 84 }
-    RetryMark { name: "RetryImage"; textId: "Quiz_Retry"; color: Theme.amberTint }
-    RetryMark { name: "RetryImage2"; textId: "Quiz_RetryAgain"; color: Theme.amber }
+    QuizRetryMark { name: "RetryImage"; textId: "Quiz_Retry"; color: Theme.amberTint }
+    QuizRetryMark { name: "RetryImage2"; textId: "Quiz_RetryAgain"; color: Theme.amber }
     Label { id: title; name: "QuizTitle"; posY: 720; width: 980; height: 170; fontSize: Theme.title; bold: true; lineHeight: 1.25 }
 
     Button { name: "btnConfirm"; textId: "073"; posY: -752; width: 1000; height: 128 }

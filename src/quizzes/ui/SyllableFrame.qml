@@ -7,22 +7,20 @@ Node {
     property int number
     readonly property string prefix: number === 1 ? "question_first_" : "question_second_"
 
-    component Letter: Label { width: 150; height: 150; fontSize: 124; bold: true; lineHeight: 1; wrap: false }
-
     name: prefix + "character"
     components: ["quiz_template3_character_setting"]
     width: 416; height: 510
 
     Box { fill: true; radius: Theme.chipRadius; color: Theme.blueTint }
     Label { name: frame.prefix + "pronounce"; posY: 216; width: 380; height: 66; fontSize: Theme.button; bold: true; color: Theme.blue }
-    Letter { name: frame.prefix + "char1" }
-    Letter { name: frame.prefix + "char2" }
+    SyllableLetter { name: frame.prefix + "char1" }
+    SyllableLetter { name: frame.prefix + "char2" }
     // Its colour dims it unless it is the next to be filled, and then the marker covers it. Its picture is an open
     // tile, so that dimmed it still reads as empty, and the picked letter stands in it in blue.
     Picture {
         name: "TargetUserChracter" + frame.number
         source: "quiz/slot"; width: 140; height: 140
-        Letter { color: Theme.blue }
+        SyllableLetter { color: Theme.blue }
     }
     Box {
         name: "DirectionImage" + frame.number

@@ -1,0 +1,4 @@
+import QtQuick
+import Velmora
+
+Label { fontSize: 40; bold: true }

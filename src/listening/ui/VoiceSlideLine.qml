@@ -1,0 +1,4 @@
+import QtQuick
+import Velmora
+
+Label { align: Qt.AlignLeft; wrap: false; fontSize: Theme.caption; color: Theme.softInk }

@@ -1,0 +1,4 @@
+import QtQuick
+import Velmora
+
+LevelSlot { active: filled; width: 500 }

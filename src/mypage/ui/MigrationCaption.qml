@@ -1,0 +1,4 @@
+import QtQuick
+import Velmora
+
+Label { fontSize: Theme.label; bold: true; color: Theme.softInk }

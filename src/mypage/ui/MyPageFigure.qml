@@ -1,0 +1,4 @@
+import QtQuick
+import Velmora
+
+FigureTile { width: 304; fontSize: Theme.button }

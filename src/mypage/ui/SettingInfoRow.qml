@@ -1,0 +1,4 @@
+import QtQuick
+import Velmora
+
+MenuRow { release: "OnClick_btnEtcInfo" }

@@ -139,4 +139,13 @@ TEST(Pictures, EveryAliasLeadsToADrawingOrAnIcon)
         EXPECT_TRUE(target.startsWith("icon:") || isDrawn(target) || aliases.contains(target)) << qPrintable(name);
 }
 
+// Qt's cache of compiled QML never accepts a file that declares an inline component, and compiles it from source at
+// every launch; such a piece gets a file of its own.
+TEST(Scenes, DeclareNoInlineComponent)
+{
+    const auto declared = findInSources(R"re((?m)^\s*component\s+(\w+)\s*:)re");
+    for (const auto& [name, file] : declared.asKeyValueRange())
+        ADD_FAILURE() << qPrintable(name) << " in " << qPrintable(file);
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include <QSGRendererInterface>
 
 #include <cmath>
+#include <deque>
 #include <optional>
 
 namespace engine {
@@ -30,6 +31,51 @@ QHash<QByteArray, std::weak_ptr<Look>>& looks()
 {
     static QHash<QByteArray, std::weak_ptr<Look>> inUse;
     return inUse;
+}
+
+/// Looks that no node shows at the moment, a few of them kept for a while: a node that blinks would otherwise paint
+/// its look anew each time it shows. Only small ones without a texture are kept, so none outlives its window's use.
+struct KeptLooks {
+    std::deque<std::shared_ptr<Look>> looks;
+    bool evicting = false;
+    ~KeptLooks()
+    {
+        evicting = true;
+        looks.clear();
+    }
+};
+
+KeptLooks& kept()
+{
+    static KeptLooks recent;
+    return recent;
+}
+
+std::shared_ptr<Look> share(Look* look, const QByteArray& key);
+
+void release(Look* look, const QByteArray& key)
+{
+    constexpr size_t keptLooks = 8;
+    constexpr qsizetype smallLook = 32 * 1024; // pixels
+    KeptLooks& recent = kept();
+    if (!recent.evicting && !look->texture && qsizetype(look->image.width()) * look->image.height() <= smallLook) {
+        std::shared_ptr<Look> again = share(look, key);
+        looks().insert(key, again);
+        recent.looks.push_back(std::move(again));
+        if (recent.looks.size() > keptLooks) {
+            recent.evicting = true;
+            recent.looks.pop_front();
+            recent.evicting = false;
+        }
+        return;
+    }
+    looks().remove(key);
+    delete look;
+}
+
+std::shared_ptr<Look> share(Look* look, const QByteArray& key)
+{
+    return {look, [key](Look* unused) { release(unused, key); }};
 }
 
 /// The smallest rectangle that holds every pixel that is not zero, in premultiplied colour.
@@ -278,10 +324,7 @@ QSGNode* RasterNode::updateImage(QSGNode* old, QByteArray key)
         const bool opaque = isOpaque(image, shown);
         if (opaque && shown == image.rect())
             image = std::move(image).convertToFormat(QImage::Format_RGB32); // which Qt copies instead of blending
-        look.reset(new Look{std::move(image), nullptr, shown, opaque}, [key](Look* unused) {
-            looks().remove(key);
-            delete unused;
-        });
+        look = share(new Look{std::move(image), nullptr, shown, opaque}, key);
         looks().insert(key, look);
     }
 

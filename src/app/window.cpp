@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 
+#include <cmath>
 #include <iostream>
 
 namespace velmora {
@@ -50,23 +51,31 @@ Window::Window(engine::Engine& engine, QSize size) : m_engine(engine), m_opened(
 
 bool Window::eventFilter(QObject* /*watched*/, QEvent* event)
 {
-    if (event->isInputEvent())
+    if (event->isInputEvent()) {
+        m_lastInput = engine::uptime();
         noteActivity();
+    }
     return false;
 }
 
 void Window::noteActivity()
 {
     m_lastActivity = engine::uptime();
+    m_still = false;
     pace();
 }
 
 void Window::pace()
 {
     const double now = engine::uptime();
-    const auto interval = now - m_opened < secondsOfStart            ? startingFrame
-                          : now - m_lastActivity > secondsBeforeRest ? restingFrame
-                                                                     : busyFrame;
+    const std::optional<double> change = m_engine.announcedChange();
+    // What answers a touch may take a few frames to begin, so a touch keeps the busy pace for a while in any case.
+    const bool restsEarly = change && m_still && now - m_lastInput > secondsBeforeRest;
+    auto interval = now - m_opened < secondsOfStart                          ? startingFrame
+                    : restsEarly || now - m_lastActivity > secondsBeforeRest ? restingFrame
+                                                                             : busyFrame;
+    if (interval == restingFrame && change) // a millisecond late, so that the change is surely due
+        interval = std::min(interval, std::chrono::milliseconds(int(std::ceil(std::max(*change, 0.0) * 1000)) + 1));
     if (m_timer.intervalAsDuration() != interval)
         m_timer.start(interval);
 }
@@ -76,7 +85,9 @@ void Window::runFrame()
     constexpr double longestFrame = 1.0 / 3; // after a stall, waits go on instead of all ending at once
     const double now = engine::uptime();
     m_engine.runFrame(std::min(now - std::exchange(m_lastFrame, now), longestFrame));
-    if (m_engine.takeUnseenMoves()) // still moving, as when it is drawn: it keeps the pace of a drawn frame
+    // Still moving, as when it is drawn: it keeps the pace of a drawn frame. A frame that is drawn says so later.
+    m_still = !m_engine.takeUnseenMoves();
+    if (!m_still)
         m_lastActivity = now;
     pace();
 }

@@ -7,7 +7,9 @@
 namespace velmora {
 
 /// Shows the engine's window at a size that suits the desktop and runs its frames in real time. A minimised window is
-/// an app in the background. While nothing moves and nobody touches it, frames come less often.
+/// an app in the background. While nothing moves and nobody touches it, frames come less often; when what moves has
+/// announced its next change, that is from the first frame that changes nothing, and the window wakes for the change
+/// on time.
 class Window : public QObject {
 public:
     explicit Window(engine::Engine& engine, QSize size = {});
@@ -22,7 +24,9 @@ private:
     QTimer m_timer;
     double m_opened;
     double m_lastFrame;
-    double m_lastActivity = 0;
+    double m_lastActivity = 0, m_lastInput = 0;
+    /// Nothing was drawn or moved in the last frame.
+    bool m_still = false;
 };
 
 /// The environment names somewhere to open a window.

@@ -7,6 +7,8 @@
 
 #include <QQuickWindow>
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -68,6 +70,7 @@ void Engine::runFrame(double frameTime)
 {
     if (m_paused)
         return;
+    m_announcedChange = std::numeric_limits<double>::infinity();
     m_components.startPending();
     if (m_input->beginFrame())
         deliverBackKey();
@@ -78,6 +81,13 @@ void Engine::runFrame(double frameTime)
     if (!m_nextScene.isEmpty())
         changeScene();
     m_components.startPending();
+}
+
+std::optional<double> Engine::announcedChange() const
+{
+    if (!std::isfinite(m_announcedChange) || m_scheduler.waitsForNextFrame())
+        return std::nullopt;
+    return m_announcedChange;
 }
 
 void Engine::deliverBackKey()

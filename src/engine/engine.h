@@ -3,7 +3,9 @@
 #include "engine/component_host.h"
 #include "engine/node.h"
 
+#include <limits>
 #include <memory>
+#include <optional>
 
 class QQuickWindow;
 
@@ -46,6 +48,13 @@ public:
     /// Something moved without a pixel changing, so that no frame was drawn for it; true once per such frame.
     bool takeUnseenMoves() { return std::exchange(m_unseenMoves, false); }
     void noteUnseenMove() { m_unseenMoves = true; }
+    /// A component that changes the screen by its own clock, as a hop once a second, says in each frame how much
+    /// frame time is left before it next changes anything. Between its changes the window need not keep the busy
+    /// pace, but it wakes for that change on time.
+    void announceChange(double seconds) { m_announcedChange = std::min(m_announcedChange, seconds); }
+    /// The soonest change announced in the last frame, in seconds; empty when none was, or while a step waits for
+    /// the next frame rather than for a time, as a request does that is under way.
+    std::optional<double> announcedChange() const;
 
     /// For services that have no component of their own. Both last as long as the engine.
     void everyFrame(std::function<void()> action);
@@ -62,6 +71,7 @@ public:
 
 private:
     bool m_unseenMoves = false;
+    double m_announcedChange = std::numeric_limits<double>::infinity();
     void deliverBackKey();
     void changeScene();
     void deleteDestroyed();

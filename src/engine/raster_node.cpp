@@ -8,6 +8,8 @@
 #include <QSGRendererInterface>
 
 #include <cmath>
+#include <deque>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -20,6 +22,8 @@ struct Look {
     /// The pixels that are not wholly clear. Drawing the clear ones changes nothing, so only these are drawn, and a
     /// move redraws only the window's pixels below them.
     QRect shown;
+    /// Every shown pixel is opaque: what lies below them need not be drawn, and they are copied, not blended.
+    bool opaque = false;
 };
 
 /// The looks in use, by look and size. Only the render thread comes here.
@@ -27,6 +31,51 @@ QHash<QByteArray, std::weak_ptr<Look>>& looks()
 {
     static QHash<QByteArray, std::weak_ptr<Look>> inUse;
     return inUse;
+}
+
+/// Looks that no node shows at the moment, a few of them kept for a while: a node that blinks would otherwise paint
+/// its look anew each time it shows. Only small ones without a texture are kept, so none outlives its window's use.
+struct KeptLooks {
+    std::deque<std::shared_ptr<Look>> looks;
+    bool evicting = false;
+    ~KeptLooks()
+    {
+        evicting = true;
+        looks.clear();
+    }
+};
+
+KeptLooks& kept()
+{
+    static KeptLooks recent;
+    return recent;
+}
+
+std::shared_ptr<Look> share(Look* look, const QByteArray& key);
+
+void release(Look* look, const QByteArray& key)
+{
+    constexpr size_t keptLooks = 8;
+    constexpr qsizetype smallLook = 32 * 1024; // pixels
+    KeptLooks& recent = kept();
+    if (!recent.evicting && !look->texture && qsizetype(look->image.width()) * look->image.height() <= smallLook) {
+        std::shared_ptr<Look> again = share(look, key);
+        looks().insert(key, again);
+        recent.looks.push_back(std::move(again));
+        if (recent.looks.size() > keptLooks) {
+            recent.evicting = true;
+            recent.looks.pop_front();
+            recent.evicting = false;
+        }
+        return;
+    }
+    looks().remove(key);
+    delete look;
+}
+
+std::shared_ptr<Look> share(Look* look, const QByteArray& key)
+{
+    return {look, [key](Look* unused) { release(unused, key); }};
 }
 
 /// The smallest rectangle that holds every pixel that is not zero, in premultiplied colour.
@@ -52,6 +101,16 @@ QRect shownPixels(const QImage& image)
     return top < bottom ? QRect(left, top, right - left, bottom - top) : QRect();
 }
 
+bool isOpaque(const QImage& image, QRect part)
+{
+    for (int y = part.top(); y <= part.bottom() && !part.isEmpty(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(line + part.left(), line + part.right() + 1, [](QRgb p) { return qAlpha(p) == 255; }))
+            return false;
+    }
+    return !part.isEmpty();
+}
+
 struct SharedImageNode : QSGNode {
     std::shared_ptr<Look> look;
     QSGImageNode* image = nullptr;
@@ -59,7 +118,7 @@ struct SharedImageNode : QSGNode {
 
 /// Draws a look pixel for pixel on the software renderer. Its image node would draw it through the window's scale, so
 /// Qt would scale every pixel although it lands 1:1; here the look is blended unscaled at the device pixel where that
-/// scaled drawing puts its corner (the nearest one), which is several times cheaper and lights the same pixels.
+/// scaled drawing puts its corner, which is several times cheaper and lights the same pixels.
 struct PixelNode : QSGRenderNode {
     QQuickWindow* window = nullptr;
     std::shared_ptr<Look> look;
@@ -77,28 +136,65 @@ struct PixelNode : QSGRenderNode {
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter->setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing, false);
         painter->setTransform({});
-        if (const QRegion* clip = state->clipRegion())
+        const QRegion* clip = state->clipRegion();
+        if (clip)
             painter->setClipRegion(*clip);
         const QTransform transform = drawnTransform();
-        const QPointF corner = transform.map(target.topLeft());
-        // Qt's scaled drawing steps through the source in fixed point, from the first pixel's centre; 1:1 it takes
-        // each source pixel once, unless a corner lies near the middle of a pixel, where those steps drift by one.
-        const auto isOneToOne = [](qreal start, qreal side, int pixels) {
-            return std::abs(side - pixels) < 1e-6 * pixels && std::abs(start - std::floor(start) - 0.5) > 0.05;
-        };
-        if (transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0 &&
-            isOneToOne(corner.x(), transform.m11() * target.width(), look->shown.width()) &&
-            isOneToOne(corner.y(), transform.m22() * target.height(), look->shown.height()))
-            painter->drawImage(corner.toPoint(), look->image, look->shown);
+        std::optional<QPoint> corner = clearOfMiddles(transform);
+        if (!corner && (!clip || clip->rectCount() <= 1) && drawsIntoPlainImage(*painter))
+            corner = roundedCorner(transform);
+        if (corner)
+            painter->drawImage(*corner, look->image, look->shown);
         else { // mirrored, say: as the image node would draw it
             painter->setTransform(transform);
             painter->drawImage(target, look->image, look->shown);
         }
     }
-    /// The renderer's own transform, which `matrix` gives only in float: the renderer multiplies the transform
-    /// nodes' matrices in double, from the root down, and where a corner lies on a pixel's middle that last bit
-    /// decides which pixel it lands on.
-    QTransform drawnTransform() const
+    /// Where the shown part's corner lands when it lands 1:1 on device pixels, and no corner lies near the middle of
+    /// a pixel. Qt's scaled drawing steps through the source in fixed point, from the first pixel's centre; 1:1 it
+    /// takes each source pixel once, except near those middles, where the steps may drift by one.
+    std::optional<QPoint> clearOfMiddles(const QTransform& transform) const
+    {
+        const auto isOneToOne = [](qreal start, qreal side, int pixels) {
+            return std::abs(side - pixels) < 1e-6 * pixels && std::abs(start - std::floor(start) - 0.5) > 0.05;
+        };
+        const QPointF corner = transform.map(target.topLeft());
+        if (isUpright(transform) && isOneToOne(corner.x(), transform.m11() * target.width(), look->shown.width()) &&
+            isOneToOne(corner.y(), transform.m22() * target.height(), look->shown.height()))
+            return corner.toPoint();
+        return std::nullopt;
+    }
+    /// Where the shown part's corner lands when it lands 1:1 within a rectangular clip, wherever the corner lies.
+    /// There, without antialiasing, Qt rounds the target to whole pixels, keeping its right and bottom edges as it
+    /// rounds the corner, and scales the image into that: by exactly 1 when it has the image's size.
+    std::optional<QPoint> roundedCorner(const QTransform& transform) const
+    {
+        if (!isUpright(transform))
+            return std::nullopt;
+        const QPointF topLeft = target.topLeft() * transform, bottomRight = target.bottomRight() * transform;
+        const QPoint corner(qRound(topLeft.x()), qRound(topLeft.y()));
+        if (qRound(bottomRight.x() - corner.x()) != look->shown.width() ||
+            qRound(bottomRight.y() - corner.y()) != look->shown.height())
+            return std::nullopt;
+        return corner;
+    }
+    static bool isUpright(const QTransform& transform)
+    {
+        return transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0;
+    }
+    /// Qt has its rounding scaled drawing for these, and for the looks' own two formats.
+    static bool drawsIntoPlainImage(const QPainter& painter)
+    {
+        const QPaintDevice* device = painter.device();
+        const auto format = device && device->devType() == QInternal::Image
+                                ? static_cast<const QImage*>(device)->format()
+                                : QImage::Format_Invalid;
+        return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+    }
+    /// The transform of the transform nodes above, multiplied as the renderer multiplies them: in double, from the
+    /// root down. `matrix` gives it only in float, and where a corner lies on a pixel's middle that last bit decides
+    /// which pixel it lands on.
+    QTransform nodesTransform() const
     {
         std::vector<const QSGTransformNode*> above;
         for (const QSGNode* node = parent(); node; node = node->parent())
@@ -107,9 +203,21 @@ struct PixelNode : QSGRenderNode {
         QTransform transform;
         for (auto node = above.rbegin(); node != above.rend(); ++node)
             transform = (*node)->matrix().toTransform() * transform;
+        return transform;
+    }
+    /// The renderer's own transform while it draws this node.
+    QTransform drawnTransform() const
+    {
+        const QTransform transform = nodesTransform();
         return QMatrix4x4(transform) == *matrix() ? transform : matrix()->toTransform(); // else drawn into a layer
     }
-    RenderingFlags flags() const override { return BoundedRectRendering; }
+    /// An opaque look drawn 1:1 covers every device pixel that `rect` rounds inwards to, which the renderer then
+    /// need not draw below it. The renderer asks before it draws, and no layer is used.
+    RenderingFlags flags() const override
+    {
+        const bool covers = look && look->opaque && clearOfMiddles(nodesTransform());
+        return covers ? BoundedRectRendering | OpaqueRendering : BoundedRectRendering;
+    }
     /// Half a device pixel wider on each side, for the renderer rounds this to whole units of the item.
     QRectF rect() const override { return target.marginsAdded(QMarginsF(1, 1, 1, 1) * (0.5 / scale)); }
 };
@@ -213,10 +321,10 @@ QSGNode* RasterNode::updateImage(QSGNode* old, QByteArray key)
             return old; // whatever it showed so far
         painter.end();
         const QRect shown = shownPixels(image);
-        look.reset(new Look{std::move(image), nullptr, shown}, [key](Look* unused) {
-            looks().remove(key);
-            delete unused;
-        });
+        const bool opaque = isOpaque(image, shown);
+        if (opaque && shown == image.rect())
+            image = std::move(image).convertToFormat(QImage::Format_RGB32); // which Qt copies instead of blending
+        look = share(new Look{std::move(image), nullptr, shown, opaque}, key);
         looks().insert(key, look);
     }
 

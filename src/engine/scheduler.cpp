@@ -1,5 +1,7 @@
 #include "engine/scheduler.h"
 
+#include <algorithm>
+
 namespace engine {
 
 bool Step::isRunning() const
@@ -33,6 +35,12 @@ void Scheduler::advance(double elapsed)
         if (state.isRunning() && state.task.advance(elapsed))
             state.ended = true;
     }
+}
+
+bool Scheduler::waitsForNextFrame() const
+{
+    return std::ranges::any_of(
+        m_steps, [](const auto& state) { return state && state->isRunning() && state->task.waitsForNextFrame(); });
 }
 
 void Scheduler::sweep()

@@ -31,6 +31,8 @@ public:
     /// Runs `task` at once up to its first wait. It ends when `owner` expires.
     Step start(Task task, std::weak_ptr<const void> owner);
     void advance(double elapsed);
+    /// Some running step waits for the next frame, not for a time.
+    bool waitsForNextFrame() const;
     /// Frees the steps that have ended. Must not be called from inside a step.
     void sweep();
 

@@ -46,6 +46,8 @@ public:
 
     /// Lets `elapsed` seconds pass and runs on if the wait is over. True once the step has finished.
     bool advance(double elapsed) { return advance(m_handle, elapsed); }
+    /// The step waits for the next frame rather than for a time, as one that polls something does.
+    bool waitsForNextFrame() const;
 
 private:
     explicit Task(Handle handle) : m_handle(handle) {}

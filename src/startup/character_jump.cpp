@@ -1,5 +1,6 @@
 #include "startup/character_jump.h"
 
+#include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/physics.h"
 
@@ -25,6 +26,7 @@ void CharacterJump::onUpdate(double frameTime)
         ElaspedTime = 0;
         node().get<RigidBody>().setVelocity(takeOffVelocity);
     }
+    engine::Engine::instance().announceChange(secondsBetweenHops - ElaspedTime);
 }
 
 } // namespace velmora

@@ -51,6 +51,29 @@ TEST_F(Lifetime, NestedStepsKeepTimeAndEndWithTheirComponent)
     EXPECT_EQ(count.use_count(), 1) << "both coroutine frames are freed";
 }
 
+TEST_F(Lifetime, AnAnnouncedChangeHoldsWhileStepsWaitForATimeButNotWhileARequestIsUnderWay)
+{
+    open();
+    engine::Engine& engine = driver().engine();
+    const auto count = std::make_shared<int>(0);
+    const Step timed = controllerOn("Card").start(afterAWait(count));
+    driver().frame();
+    EXPECT_FALSE(engine.announcedChange()) << "none was announced";
+    engine.announceChange(0.7);
+    engine.announceChange(0.3);
+    EXPECT_EQ(engine.announcedChange(), 0.3) << "the soonest";
+
+    request(controllerOn("Primary"), "/app/get/info", Body(), [this](const Answer&) { taps << "answered"; });
+    engine.announceChange(0.3);
+    EXPECT_FALSE(engine.announcedChange()) << "the request is polled every frame";
+    run("wait 1");
+    EXPECT_EQ(taps, QStringList{"answered"});
+    engine.announceChange(0.3);
+    EXPECT_EQ(engine.announcedChange(), 0.3);
+    driver().frame();
+    EXPECT_FALSE(engine.announcedChange()) << "each frame announces afresh";
+}
+
 TEST_F(Lifetime, RequestsAndGuardedCallbacksAreDroppedWithTheirComponent)
 {
     open();

@@ -129,6 +129,30 @@ TEST_F(Lobby, ALinkAdoptsAnotherAccountOnlyWhenTheAnswerNamesOne)
     EXPECT_EQ(GetUserSeq(), 40);
 }
 
+TEST_F(Lobby, TheMascotHopsInTheFirstFrameByWhichTheTimeItAnnouncedHasPassed)
+{
+    constexpr double frameTime = 1.0 / 60, rounding = 1e-9;
+    launch("--set quiet=Y");
+    run("wait 1.5 \n expect shown BtnGuestSignIn");
+    const engine::Engine& engine = driver().engine();
+    const Node& dali = sceneNode("Dali");
+    int hops = 0;
+    bool rising = true; // it may be in the air
+    for (int frame = 0; frame < 200; ++frame) {
+        const std::optional<double> announced = engine.announcedChange();
+        const qreal before = dali.posY();
+        driver().frame();
+        const bool takesOff = !std::exchange(rising, dali.posY() > before + 1) && rising; // not its trembling
+        ASSERT_TRUE(announced) << "frame " << frame;
+        if (takesOff)
+            EXPECT_LT(*announced, frameTime + rounding) << "frame " << frame;
+        else
+            EXPECT_GT(*announced, frameTime - rounding) << "frame " << frame;
+        hops += takesOff;
+    }
+    EXPECT_EQ(hops, 3);
+}
+
 TEST_F(Lobby, TheSignInPopUpLinksWithoutTheTerms)
 {
     signIn();

@@ -53,11 +53,16 @@ QString shownDate(const QString& serverDate)
 void EntryList::onCreate()
 {
     EXPOSE(OnClick_More);
-    m_list.emplace(PagedList::Setup{node(m_kind.container), m_kind.rowTemplate, paging_row, m_kind.idField,
-                                    [this](Node& row, const Row& entry) {
-                                        fillCommon(row, entry);
-                                        fillRow(row, entry);
-                                    }});
+    m_list.emplace(PagedList::Setup{.container = node(m_kind.container),
+                                    .rowTemplate = m_kind.rowTemplate,
+                                    .rowsPerPage = paging_row,
+                                    .idField = m_kind.idField,
+                                    .fill =
+                                        [this](Node& row, const Row& entry) {
+                                            fillCommon(row, entry);
+                                            fillRow(row, entry);
+                                        },
+                                    .later = m_fillsView ? this : nullptr});
     onUserChange(*this, [this] { renameOwnEntries(); });
 }
 

@@ -41,7 +41,8 @@ public:
     void OnClick_More();
 
 protected:
-    explicit EntryList(EntryKind kind) : m_kind(std::move(kind)) {}
+    /// A list that fills a scroll view of its own makes its rows out of sight after the first frame.
+    explicit EntryList(EntryKind kind, bool fillsView = false) : m_kind(std::move(kind)), m_fillsView(fillsView) {}
 
     void onCreate() override;
 
@@ -72,6 +73,7 @@ private:
     void countVote(const QString& id, const Vote& vote);
 
     EntryKind m_kind;
+    bool m_fillsView;
     std::optional<PagedList> m_list;
     int m_latestRequest = 0;
 };

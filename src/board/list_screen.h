@@ -27,7 +27,7 @@ protected:
         QStringList panels;
     };
 
-    ListScreen(EntryKind kind, Setup setup) : EntryList(std::move(kind)), m_setup(std::move(setup)) {}
+    ListScreen(EntryKind kind, Setup setup) : EntryList(std::move(kind), true), m_setup(std::move(setup)) {}
 
     void onCreate() override;
     /// Marks the tab and shows its list, from the cache while that is fresh and of the same tab.

@@ -3,6 +3,12 @@ import Velmora
 
 // The small widgets, each on a node of its own.
 Scene {
+    // Behind the others, so that it takes none of their touches.
+    ScrollView {
+        name: "ListView"
+        width: 1000; height: 1200
+        VStack { name: "ListRows"; width: 1000; spacing: 20; Box { name: "btnMore"; width: 600; height: 120 } }
+    }
     PageDots {}
     Node { name: "Across"; components: ["swipe_move_horizontal"] }
     Node { name: "Down"; components: ["swipe_move_vertical"] }

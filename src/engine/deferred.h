@@ -11,13 +11,13 @@ namespace engine {
 /// scene sets up itself is written inside it, `Deferred { name: "HelpView"; EntryHelp { name: "HelpView" } }`, and
 /// may use the scene's ids.
 ///
-/// The template is created the first time that `Node::find` (and so `child`, `findSceneNode` and `sceneNode`) meets
-/// the placeholder on a path: the new node takes the placeholder's place among its siblings, the placeholder is
-/// destroyed, its components have had `onCreate` and `onStart` and its handlers are bound, as if it had come with the
-/// scene, and it is destroyed with the scene. `findCreated` and the walks (`all`, `findAll`, `findTagged`) pass over a
-/// placeholder without creating it; a name inside the panel is found only through the panel's name. So a panel may be
-/// deferred only when its components do nothing before it opens, nothing outside it names its handlers or its inner
-/// nodes, and it does not have to be there for its handlers to be found.
+/// The panel is created the first time that `Node::find` (and so `child`, `findSceneNode` and `sceneNode`) meets the
+/// placeholder on a path. It takes the placeholder's place among its siblings and the placeholder is destroyed. Its
+/// components have had `onCreate` and `onStart` and its handlers are bound, as if it had come with the scene (one that
+/// is found while the scene itself is being created starts with the scene's components), and it is destroyed with the
+/// scene. `findCreated` and the walks (`all`, `findAll`, `findTagged`) pass over a placeholder without creating it, and
+/// a name inside the panel is found only through the panel's name. So a panel may be deferred only when its
+/// components do nothing before it opens, and nothing outside it names its handlers or its inner nodes.
 class Deferred : public Node {
     Q_OBJECT
     Q_PROPERTY(QQmlComponent* panel MEMBER m_panel)

@@ -27,6 +27,7 @@ using engine::Step;
 using engine::Task;
 using engine::Toggle;
 
+using engine::findCreatedSceneNode;
 using engine::findSceneNode;
 using engine::instantiate;
 using engine::isScene;

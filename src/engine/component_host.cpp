@@ -8,6 +8,7 @@ namespace engine {
 
 void ComponentHost::populate(Node& root)
 {
+    ++m_populating;
     const std::vector<Node*> nodes = root.all<Node>();
     std::vector<Component*> created;
     for (Node* node : nodes) {
@@ -24,6 +25,15 @@ void ComponentHost::populate(Node& root)
         if (!node->isDestroyed())
             node->bindHandlers([&](const QString& name) { return findHandler(*node, name); });
     }
+    --m_populating;
+}
+
+void ComponentHost::populateAndStart(Node& root)
+{
+    const size_t first = m_components.size();
+    populate(root);
+    if (m_populating == 0)
+        startFrom(first);
 }
 
 Component& ComponentHost::attach(Node& node, std::unique_ptr<Component> component)
@@ -61,8 +71,13 @@ Handler ComponentHost::findHandler(const Node& node, const QString& name) const
 
 void ComponentHost::startPending()
 {
+    startFrom(0);
+}
+
+void ComponentHost::startFrom(size_t first)
+{
     // By index: starting one component may create more.
-    for (size_t i = 0; i < m_components.size(); ++i) { // NOLINT(modernize-loop-convert)
+    for (size_t i = first; i < m_components.size(); ++i) { // NOLINT(modernize-loop-convert)
         Component& component = *m_components[i];
         if (component.isAlive() && !std::exchange(component.m_started, true))
             component.onStart();

@@ -14,6 +14,8 @@ public:
     /// Creates the components of `root` and of every node below it, then binds the handlers those nodes name.
     /// An unknown component or handler name ends the program.
     void populate(Node& root);
+    /// Like `populate`, and starts the new components at once, or with the scene's while a scene is being populated.
+    void populateAndStart(Node& root);
     Component& attach(Node& node, std::unique_ptr<Component> component);
 
     void startPending();
@@ -26,11 +28,13 @@ public:
     void destroyRetired();
 
 private:
+    void startFrom(size_t first);
     Component& adopt(Node& node, std::unique_ptr<Component> component);
     Handler findHandler(const Node& node, const QString& name) const;
 
     ComponentRegistry m_registry;
     std::vector<Component*> m_components;
+    int m_populating = 0;
 };
 
 } // namespace engine

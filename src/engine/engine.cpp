@@ -22,6 +22,13 @@ Task repeat(std::function<void()> action)
     }
 }
 
+Node* findInScene(const QString& path, Node* (Node::*find)(const QString&) const)
+{
+    Engine& engine = Engine::instance();
+    Node* survivor = (engine.viewport().survivors().*find)(path);
+    return survivor || !engine.scene() ? survivor : (engine.scene()->*find)(path);
+}
+
 } // namespace
 
 Engine::Engine(const Screen& screen, const char* qmlModule)
@@ -190,9 +197,12 @@ bool isScene(const QString& name)
 
 Node* findSceneNode(const QString& path)
 {
-    Engine& engine = Engine::instance();
-    Node* survivor = engine.viewport().survivors().find(path);
-    return survivor || !engine.scene() ? survivor : engine.scene()->find(path);
+    return findInScene(path, &Node::find);
+}
+
+Node* findCreatedSceneNode(const QString& path)
+{
+    return findInScene(path, &Node::findCreated);
 }
 
 Node& sceneNode(const QString& path)

@@ -100,6 +100,8 @@ bool isScene(const QString& name);
 Node* findSceneNode(const QString& path);
 /// Like `findSceneNode`, for a node that the scene must have: its absence ends the program.
 Node& sceneNode(const QString& path);
+/// Like `findSceneNode`, but leaves a `Deferred` panel uncreated; see `Node::findCreated`.
+Node* findCreatedSceneNode(const QString& path);
 /// A new copy of the template (a QML file, by its base name) as the front-most child of `parent`. Its components
 /// have had `onCreate` when this returns.
 Node& instantiate(const QString& templateName, Node& parent);

@@ -70,8 +70,10 @@ public:
     /// The nodes directly below, back to front.
     std::vector<Node*> childNodes() const;
     /// The first node below with this name, or null. In a path such as "Row/Title" each name lies somewhere below
-    /// the one before. Direct children win over deeper ones.
+    /// the one before. Direct children win over deeper ones. A `Deferred` panel on the path is created.
     Node* find(const QString& path) const;
+    /// Like `find`, but leaves a `Deferred` panel uncreated: null for it and for what it would hold.
+    Node* findCreated(const QString& path) const;
     /// Like `find`, for a node that the scene must have: its absence ends the program.
     Node& child(const QString& path) const;
     std::vector<Node*> findAll(const QString& name) const;
@@ -228,6 +230,7 @@ private:
 
     /// Visits this node and those below in template order until `visit` returns false.
     bool walk(const std::function<bool(Node&)>& visit);
+    Node* find(const QString& path, bool createDeferred) const;
     Component& attach(std::unique_ptr<Component> component);
     [[noreturn]] void fail(const QString& missing) const;
     /// `isMove`: only the node's own position changed.

@@ -1,6 +1,7 @@
 // Finding nodes and ordering them. Plain items between two nodes (a scroll view's content item) are looked through.
 #include "engine/node.h"
 
+#include "engine/deferred.h"
 #include "engine/engine.h"
 
 #include <algorithm>
@@ -75,12 +76,30 @@ bool Node::walk(const std::function<bool(Node&)>& visit)
 
 Node* Node::find(const QString& path) const
 {
+    return find(path, true);
+}
+
+Node* Node::findCreated(const QString& path) const
+{
+    return find(path, false);
+}
+
+Node* Node::find(const QString& path, bool createDeferred) const
+{
     const qsizetype slash = path.indexOf('/');
     const QStringView name = QStringView(path).left(slash);
     Node* found = nullptr;
+    bool stopped = false;
     const auto keepLooking = [&](Node& node) {
-        if (node.m_name == name)
-            found = slash < 0 ? &node : node.find(path.mid(slash + 1));
+        if (node.m_name != name)
+            return true;
+        Node* match = &node;
+        if (auto* deferred = qobject_cast<Deferred*>(&node)) {
+            if (!createDeferred)
+                return !(stopped = true);
+            match = &deferred->create();
+        }
+        found = slash < 0 ? match : match->find(path.mid(slash + 1), createDeferred);
         return !found;
     };
     for (Node* child : childNodes()) {

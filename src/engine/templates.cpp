@@ -2,6 +2,7 @@
 
 #include "engine/box.h"
 #include "engine/choices.h"
+#include "engine/deferred.h"
 #include "engine/engine.h"
 #include "engine/input_field.h"
 #include "engine/label.h"
@@ -24,6 +25,7 @@ QUrl urlOf(const QString& name)
 void registerTypes(const char* uri)
 {
     qmlRegisterType<Node>(uri, 1, 0, "Node");
+    qmlRegisterType<Deferred>(uri, 1, 0, "Deferred");
     qmlRegisterType<Box>(uri, 1, 0, "Box");
     qmlRegisterType<Picture>(uri, 1, 0, "Picture");
     qmlRegisterType<Label>(uri, 1, 0, "Label");
@@ -77,13 +79,19 @@ Node& Templates::create(const QString& name, Node& parent)
     QQmlComponent*& component = m_compiled[name];
     if (!component)
         component = new QQmlComponent(&m_qml, urlOf(name), &m_qml);
-    auto* node = component->isReady() ? qobject_cast<Node*>(component->beginCreate(m_qml.rootContext())) : nullptr;
+    return create(*component, m_qml.rootContext(), parent);
+}
+
+Node& Templates::create(QQmlComponent& component, QQmlContext* context, Node& parent)
+{
+    auto* node = component.isReady() ? qobject_cast<Node*>(component.beginCreate(context)) : nullptr;
     if (!node)
-        qFatal("cannot load \"%s\": %s", qUtf8Printable(name), qUtf8Printable(component->errorString()));
+        qFatal("cannot load \"%s\": %s", qUtf8Printable(component.url().toString()),
+               qUtf8Printable(component.errorString()));
     // Parented before its bindings run, so that they may refer to `parent`.
     node->setParent(&parent);
     node->setParentItem(&parent);
-    component->completeCreate();
+    component.completeCreate();
     return *node;
 }
 

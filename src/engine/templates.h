@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 
 class QQmlComponent;
+class QQmlContext;
 
 namespace engine {
 
@@ -18,6 +19,8 @@ public:
     static bool exists(const QString& name);
     /// The bare nodes, without their components. A missing or faulty file ends the program.
     Node& create(const QString& name, Node& parent);
+    /// The same from a component of a scene, in the context `context`.
+    static Node& create(QQmlComponent& component, QQmlContext* context, Node& parent);
     /// Compiles every file in the background, so that its first use is as quick as any other.
     void compileAhead();
     void collectGarbage() { m_qml.collectGarbage(); }

@@ -78,10 +78,12 @@ void studylevel_view_control::queueDailyPopups()
 {
     bool oneInFront = false;
     for (const QString& name : dailyQueue) {
-        Node& popup = sceneNode(name);
+        Node* popup = findCreatedSceneNode(name); // one that has not been created is closed
+        if (!popup)
+            continue;
         if (!queueHolders.contains(name))
-            popup.setOpacity(oneInFront ? 0 : 1);
-        oneInFront = oneInFront || popup.isVisible();
+            popup->setOpacity(oneInFront ? 0 : 1);
+        oneInFront = oneInFront || popup->isVisible();
     }
 }
 
@@ -93,7 +95,8 @@ void studylevel_view_control::settleDailyViews()
     };
     settle(isCheerupPopupTouched, "WindowMyStageStatus", false);
     settle(isCalrendarPopupTouched, "WindowCalendarBlock", m_calendarOpening.isRunning());
-    settle(isNewsPopupTouched, "NewsDetailView", sceneNode("NewsDetailView").get<news_detail>().isLoading());
+    Node* news = findCreatedSceneNode("NewsDetailView");
+    settle(isNewsPopupTouched, "NewsDetailView", news && news->get<news_detail>().isLoading());
 }
 
 void studylevel_view_control::onUpdate(double frameTime)

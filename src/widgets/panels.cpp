@@ -38,12 +38,13 @@ void showPanel(const QString& name)
 
 void hidePanel(const QString& name)
 {
-    hidePanel(sceneNode(name));
+    if (Node* panel = findCreatedSceneNode(name))
+        hidePanel(*panel);
 }
 
 bool isPanelOpen(const QString& name)
 {
-    const Node* panel = findSceneNode(name);
+    const Node* panel = findCreatedSceneNode(name);
     return panel && isPanelOpen(*panel);
 }
 
@@ -51,7 +52,7 @@ Node* frontPanel(const QStringList& names)
 {
     Node* front = nullptr;
     for (const QString& name : names) {
-        Node* panel = findSceneNode(name);
+        Node* panel = findCreatedSceneNode(name);
         if (panel && isPanelOpen(*panel) && (!front || panel->isInFrontOf(*front)))
             front = panel;
     }

@@ -12,7 +12,8 @@ void showPanel(Node& panel);
 void hidePanel(Node& panel);
 bool isPanelOpen(const Node& panel);
 
-/// The same for a panel of the scene, by name.
+/// The same for a panel of the scene, by name. Placing or showing a `Deferred` panel creates it; one that has not
+/// been created is closed, and hiding it or asking about it leaves it so.
 void placePanel(const QString& name);
 void showPanel(const QString& name);
 void hidePanel(const QString& name);
@@ -20,7 +21,7 @@ void hidePanel(const QString& name);
 bool isPanelOpen(const QString& name);
 
 /// The open panel among these that is drawn over the others, or null when none is open. The order of the names does
-/// not matter, and a name that the scene lacks is passed over.
+/// not matter, and a name that the scene lacks or has not created is passed over.
 Node* frontPanel(const QStringList& names);
 /// What the back key does in every scene: closes the front panel among these by `closeByBackKey` and returns it, or
 /// null when none is open.

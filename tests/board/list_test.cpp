@@ -215,7 +215,8 @@ TEST_F(Lists, TheNewMarkBlinksUntilTheLearnersOwnTabIsOpened)
 TEST_F(Lists, ARelativeDateIsRefreshedEveryTenSeconds)
 {
     enter("10_board");
-    Node& editor = sceneNode("BoardDetailView");
+    Node& editor = sceneNode("BoardDetailView"); // created now, and its ten seconds begin with its first frame
+    run("wait 0.1");
     editor.get<RelativeDate>().question_create_date = formatSeconds(engine::now().addSecs(-300));
     run("wait 8");
     EXPECT_EQ(editor.child("DateBlock").text(), "");

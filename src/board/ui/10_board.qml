@@ -14,17 +14,24 @@ SignedInScene {
     EmptyView { textId: "Board_NoPosts" }
     EntryMenu { components: ["board_menu_control"]; writeTextId: "Board_Write" }
 
-    EntryEditor {
-        name: "BoardDetailView"; components: ["BoardWrite", "board_detail_layout_resize", "BoardDetailControl"]
-        hintId: "Board_PostHint"; close: "onClick_PopupBoardwWriteHidden"
-        EntrySaveButton { textId: "Board_Post"; release: "OnClick_BoardWrite" }
+    // The editors and pop-ups are created when they first open.
+    Deferred {
+        name: "BoardDetailView"
+        EntryEditor {
+            name: "BoardDetailView"; components: ["BoardWrite", "board_detail_layout_resize", "BoardDetailControl"]
+            hintId: "Board_PostHint"; close: "onClick_PopupBoardwWriteHidden"
+            EntrySaveButton { textId: "Board_Post"; release: "OnClick_BoardWrite" }
+        }
     }
-    EntryEditor {
-        name: "BoardReplyDetailView"; components: ["BoardReplyWrite", "board_reply_layout_resize"]
-        hintId: "Board_ReplyHint"; close: "onClick_PopupBoardwWriteHidden"
-        EntrySaveButton { textId: "Board_Send"; release: "OnClick_BoardReplyWrite" }
+    Deferred {
+        name: "BoardReplyDetailView"
+        EntryEditor {
+            name: "BoardReplyDetailView"; components: ["BoardReplyWrite", "board_reply_layout_resize"]
+            hintId: "Board_ReplyHint"; close: "onClick_PopupBoardwWriteHidden"
+            EntrySaveButton { textId: "Board_Send"; release: "OnClick_BoardReplyWrite" }
+        }
     }
-    EntryHelp { name: "WindowBoardHelp" }
-    UserProfileView {}
-    NickNameEditView {}
+    Deferred { name: "WindowBoardHelp"; EntryHelp { name: "WindowBoardHelp" } }
+    Deferred { name: "UserProfileView" }
+    Deferred { name: "NickNameEditView" }
 }

@@ -20,21 +20,25 @@ SceneWithShop {
         }
     }
 
-    EntryEditor {
+    // The editors and pop-ups are created when they first open.
+    Deferred {
         name: "QuestionDetailView"
-        components: ["QuestionWrite", "question_detail_layout_resize", "QuestionDetailControl"]
-        subject: "Question"; hintId: "Board_QuestionHint"; close: "onClick_PopupQuestionwWriteHidden"
+        EntryEditor {
+            name: "QuestionDetailView"
+            components: ["QuestionWrite", "question_detail_layout_resize", "QuestionDetailControl"]
+            subject: "Question"; hintId: "Board_QuestionHint"; close: "onClick_PopupQuestionwWriteHidden"
 
-        EntrySaveButton {
-            name: "btnHiddenSave"; textId: "Board_AskPrivately"; release: "OnClick_btnHiddenSave"
-            posX: -428; width: 412; icon: "lock"; fontSize: 40; liveColor: Theme.blueTint
-        }
-        EntrySaveButton {
-            textId: "Board_AskOpenly"; release: "OnClick_btnOpenSave"
-            width: 412; icon: "public"; fontSize: 40
+            EntrySaveButton {
+                name: "btnHiddenSave"; textId: "Board_AskPrivately"; release: "OnClick_btnHiddenSave"
+                posX: -428; width: 412; icon: "lock"; fontSize: 40; liveColor: Theme.blueTint
+            }
+            EntrySaveButton {
+                textId: "Board_AskOpenly"; release: "OnClick_btnOpenSave"
+                width: 412; icon: "public"; fontSize: 40
+            }
         }
     }
-    EntryHelp { name: "WindowQuestioneHelp" }
-    UserProfileView {}
-    NickNameEditView {}
+    Deferred { name: "WindowQuestioneHelp"; EntryHelp { name: "WindowQuestioneHelp" } }
+    Deferred { name: "UserProfileView" }
+    Deferred { name: "NickNameEditView" }
 }

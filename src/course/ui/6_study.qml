@@ -6,29 +6,33 @@ SceneWithShop {
     StageDetailView {}
     SlideTopView {}
     SlideVoicetestingView {}
-    WindowVoiceHelp {}
-    WindowCharacterPopUp {}
+    // The help, the answers, the stage's pop-ups and the reviews are created when they first open.
+    Deferred { name: "WindowVoiceHelp" }
+    Deferred { name: "WindowCharacterPopUp" }
 
-    QuizSuccessView {}
-    QuizFailView {}
+    Deferred { name: "QuizSuccessView" }
+    Deferred { name: "QuizFailView" }
     QuizResultView {}
     WindowInterCheerup {}
     WindowMyStageStatus {}
     StageCompleteView {}
     StageCoinResultView {}
 
-    Popup {
+    Deferred {
         name: "WindowStageRockHelp"
-        picture: "mascot-sad-1"
+        Popup {
+            name: "WindowStageRockHelp"
+            picture: "mascot-sad-1"
 
-        PopupTitle { textId: "Course_LockedTitle" }
-        PopupMessage { textId: "Course_LockedMessage" }
-        Button { name: "btnClose"; textId: "Common_OK"; release: "closePanel"; width: 784 }
+            PopupTitle { textId: "Course_LockedTitle" }
+            PopupMessage { textId: "Course_LockedMessage" }
+            Button { name: "btnClose"; textId: "Common_OK"; release: "closePanel"; width: 784 }
+        }
     }
-    WindowOkCancelPopUp { name: "WindowBuyStagePopUp"; picture: "coin" }
+    Deferred { name: "WindowBuyStagePopUp"; WindowOkCancelPopUp { name: "WindowBuyStagePopUp"; picture: "coin" } }
 
-    WindowReviewPopup1 {}
-    WindowReviewPopup2 {}
-    WindowReviewPopup3 {}
-    WindowReviewPopup4 {}
+    Deferred { name: "WindowReviewPopup1" }
+    Deferred { name: "WindowReviewPopup2" }
+    Deferred { name: "WindowReviewPopup3" }
+    Deferred { name: "WindowReviewPopup4" }
 }

@@ -20,15 +20,16 @@ SceneWithShop {
     }
 
     // Back to front. The day's pop-ups open at once, and the screen keeps each out of sight behind the one in front.
-    WindowCalendarBlock {}
-    WindowMyItemPopUp {}
-    NewsListView {}
-    NewsDetailView {}
-    WindowEventPopUp {}
-    WindowLoginBonusPopUp {}
-    WindowMyStageStatus {}
-    TodayQuizView {}
-    QuizSuccessView {}
-    QuizFailView {}
+    // All but the notification prompt, which decides by itself when it shows, are created when they first open.
+    Deferred { name: "WindowCalendarBlock" }
+    Deferred { name: "WindowMyItemPopUp" }
+    Deferred { name: "NewsListView" }
+    Deferred { name: "NewsDetailView" }
+    Deferred { name: "WindowEventPopUp" }
+    Deferred { name: "WindowLoginBonusPopUp" }
+    Deferred { name: "WindowMyStageStatus" }
+    Deferred { name: "TodayQuizView" }
+    Deferred { name: "QuizSuccessView" }
+    Deferred { name: "QuizFailView" }
     NotificationPrompt {}
 }

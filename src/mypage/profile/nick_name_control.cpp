@@ -77,7 +77,7 @@ void nick_name_control::UserUpdateCallBack(const Answer& answer, const Entries& 
     AppConst::BADGE_TEXT = sent.badge;
 
     announceUserChange();
-    if (Node* profile = findSceneNode("UserProfileView"))
+    if (Node* profile = findCreatedSceneNode("UserProfileView")) // one not yet created fetches it when it opens
         profile->get<user_profile_setup>().SetUserProfileIntrChange(sent.intro);
     start(Back_Action());
 }

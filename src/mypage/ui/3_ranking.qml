@@ -64,7 +64,8 @@ SignedInScene {
         Node { posY: -120; EmptyView { textId: "Ranking_Empty" } }
     }
     BottomMenu {}
-    WindowRankingHelp {}
-    UserProfileView {}
-    NickNameEditView {}
+    // The pop-ups are created when they first open.
+    Deferred { name: "WindowRankingHelp" }
+    Deferred { name: "UserProfileView" }
+    Deferred { name: "NickNameEditView" }
 }

@@ -30,5 +30,5 @@ Scene {
         Button { name: "btnNextSlide"; textId: "075"; icon: "arrow_forward"; posY: -872; width: 984; height: 120; color: Theme.blueTint }
     }
     SlideVoicetestingView {}
-    WindowVoiceHelp {}
+    Deferred { name: "WindowVoiceHelp" }
 }

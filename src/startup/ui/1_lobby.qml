@@ -65,31 +65,38 @@ Scene {
     }
 
     Node { name: "GoogleAuthBridge"; components: ["GoogleAuthBridge"] }
-    UserMigrationStartView {}
-    WindowUserRulePopUp {}
+    // These are created when they first open.
+    Deferred { name: "UserMigrationStartView" }
+    Deferred { name: "WindowUserRulePopUp" }
 
-    Popup {
+    Deferred {
         name: "WindowVersionAlertPopUp"
-        picture: "logo-mark"; pictureSize: 156
+        Popup {
+            name: "WindowVersionAlertPopUp"
+            picture: "logo-mark"; pictureSize: 156
 
-        PopupTitle { textId: "Update_Title" }
-        PopupMessage { textId: "Update_Message" }
-        Button { name: "btnVersionUp"; textId: "Update_Now"; release: "OnClick_VersionUp"; width: 784 }
-        Box { name: "Line2"; width: 784; height: 3; color: Theme.line }
-        Button {
-            name: "btnAfterVersionUp"; textId: "Lobby_Later"; release: "OnClick_AfterVersionUp"
-            width: 784; color: Theme.blueTint
+            PopupTitle { textId: "Update_Title" }
+            PopupMessage { textId: "Update_Message" }
+            Button { name: "btnVersionUp"; textId: "Update_Now"; release: "OnClick_VersionUp"; width: 784 }
+            Box { name: "Line2"; width: 784; height: 3; color: Theme.line }
+            Button {
+                name: "btnAfterVersionUp"; textId: "Lobby_Later"; release: "OnClick_AfterVersionUp"
+                width: 784; color: Theme.blueTint
+            }
         }
     }
 
-    Popup {
+    Deferred {
         name: "MaintenanncePopup"
-        components: ["maintenannce_window_control"]
-        picture: "mascot-sad-1"
+        Popup {
+            name: "MaintenanncePopup"
+            components: ["maintenannce_window_control"]
+            picture: "mascot-sad-1"
 
-        PopupTitle { textId: "Maintenance_Title" }
-        PopupMessage { textId: "Maintenance_Message" }
-        PopupMessage { name: "WindowsTime"; bold: true; color: Theme.ink }
-        Button { name: "btnQuit"; textId: "Maintenance_Quit"; release: "Application_Quit"; width: 784 }
+            PopupTitle { textId: "Maintenance_Title" }
+            PopupMessage { textId: "Maintenance_Message" }
+            PopupMessage { name: "WindowsTime"; bold: true; color: Theme.ink }
+            Button { name: "btnQuit"; textId: "Maintenance_Quit"; release: "Application_Quit"; width: 784 }
+        }
     }
 }

@@ -25,6 +25,7 @@ Node& Deferred::create()
         qFatal("%s is named \"%s\"", qUtf8Printable(path()), qUtf8Printable(panel.name()));
     panel.stackBefore(this);
     destroy();
+    ++s_creations;
     if (parent->isDestroyed()) {
         engine.components().populate(panel);
         engine.components().retire(panel);
@@ -32,6 +33,15 @@ Node& Deferred::create()
         engine.components().populateAndStart(panel);
     }
     return panel;
+}
+
+Node* CreatedNode::get()
+{
+    if (!m_node && m_lookedAt != Deferred::creations()) {
+        m_lookedAt = Deferred::creations();
+        m_node = findCreatedSceneNode(m_path);
+    }
+    return m_node.get();
 }
 
 } // namespace engine

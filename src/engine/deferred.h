@@ -28,12 +28,31 @@ public:
 
     /// The panel that takes this node's place.
     Node& create();
+    /// How many placeholders have become panels so far, in any scene.
+    static int creations() { return s_creations; }
 
 protected:
     void componentComplete() override;
 
 private:
     QQmlComponent* m_panel = nullptr;
+    static inline int s_creations = 0;
+};
+
+/// A node of the active scene, by its path, for a component that asks after it in every frame: looking it up walks
+/// the scene, so it is looked up again only after a deferred panel has been created. Like `findCreatedSceneNode`, it
+/// never creates one.
+class CreatedNode {
+public:
+    explicit CreatedNode(QString path) : m_path(std::move(path)) {}
+
+    /// Null while there is no such node.
+    Node* get();
+
+private:
+    QString m_path;
+    NodeRef m_node;
+    int m_lookedAt = -1;
 };
 
 } // namespace engine

@@ -20,7 +20,22 @@ const QStringList dailyQueue{"NotificationPrompt", "WindowMyStageStatus", "Windo
 /// These only hold back the others: the notification prompt, and the message that the bonus has been received.
 const QStringList queueHolders{"NotificationPrompt", "WindowConfirmPopUp"};
 
+/// A view that has not been created is closed.
+bool isOpen(engine::CreatedNode& view)
+{
+    Node* node = view.get();
+    return node && isPanelOpen(*node);
+}
+
 } // namespace
+
+std::vector<std::pair<engine::CreatedNode, bool>> studylevel_view_control::dailyQueueViews()
+{
+    std::vector<std::pair<engine::CreatedNode, bool>> views;
+    for (const QString& name : dailyQueue)
+        views.emplace_back(engine::CreatedNode(name), queueHolders.contains(name));
+    return views;
+}
 
 void studylevel_view_control::openDailyPopups()
 {
@@ -77,26 +92,26 @@ void studylevel_view_control::LoginLogCalendar_Start()
 void studylevel_view_control::queueDailyPopups()
 {
     bool oneInFront = false;
-    for (const QString& name : dailyQueue) {
-        Node* popup = findCreatedSceneNode(name); // one that has not been created is closed
-        if (!popup)
+    for (auto& [popup, holds] : m_dailyQueue) {
+        Node* node = popup.get(); // one that has not been created is closed
+        if (!node)
             continue;
-        if (!queueHolders.contains(name))
-            popup->setOpacity(oneInFront ? 0 : 1);
-        oneInFront = oneInFront || popup->isVisible();
+        if (!holds)
+            node->setOpacity(oneInFront ? 0 : 1);
+        oneInFront = oneInFront || node->isVisible();
     }
 }
 
 void studylevel_view_control::settleDailyViews()
 {
     // However a view goes, by its buttons, by the back key or because it could not be loaded, the quiz may follow.
-    const auto settle = [](bool& touched, const QString& view, bool onItsWay) {
-        touched = touched || (!onItsWay && !isPanelOpen(view));
+    const auto settle = [](bool& touched, engine::CreatedNode& view, bool onItsWay) {
+        touched = touched || (!onItsWay && !isOpen(view));
     };
-    settle(isCheerupPopupTouched, "WindowMyStageStatus", false);
-    settle(isCalrendarPopupTouched, "WindowCalendarBlock", m_calendarOpening.isRunning());
-    Node* news = findCreatedSceneNode("NewsDetailView");
-    settle(isNewsPopupTouched, "NewsDetailView", news && news->get<news_detail>().isLoading());
+    settle(isCheerupPopupTouched, m_cheerUp, false);
+    settle(isCalrendarPopupTouched, m_calendar, m_calendarOpening.isRunning());
+    Node* news = m_newsDetail.get();
+    settle(isNewsPopupTouched, m_newsDetail, news && news->get<news_detail>().isLoading());
 }
 
 void studylevel_view_control::onUpdate(double frameTime)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/row.h"
+#include "engine/deferred.h"
 #include "widgets/controller.h"
 
 namespace velmora {
@@ -59,6 +60,11 @@ private:
     bool isAutoQuizAsked = false;
     double firstOpenTodayElapseTime = 0;
     Step m_calendarOpening;
+    // Asked after in every frame. The daily queue is front to back, each with whether it only holds back the others.
+    static std::vector<std::pair<engine::CreatedNode, bool>> dailyQueueViews();
+    std::vector<std::pair<engine::CreatedNode, bool>> m_dailyQueue = dailyQueueViews();
+    engine::CreatedNode m_cheerUp{"WindowMyStageStatus"}, m_calendar{"WindowCalendarBlock"},
+        m_newsDetail{"NewsDetailView"};
 };
 
 /// The controller of the active scene, which must be the main screen.

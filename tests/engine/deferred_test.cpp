@@ -1,3 +1,4 @@
+#include "engine/deferred.h"
 #include "support/app_test.h"
 #include "widgets/panels.h"
 
@@ -55,6 +56,16 @@ TEST_F(Deferral, APanelIsCreatedInItsPlaceStartedAndBoundWhenFirstShownOrFound)
     showPanel("DeferredPopup");
     run("wait 0.1 \n tap btnLog \n wait 0.5 \n tap DeferredPopup/btnClose \n wait 0.5 \n expect hidden DeferredPopup");
     EXPECT_EQ(LifeLog::lines, QStringList{"create DeferredPopup"} << "start DeferredPopup" << "tap btnLog");
+}
+
+TEST_F(Deferral, ALookupKeptForEveryFrameFindsAPanelOnceItHasBeenCreated)
+{
+    engine::CreatedNode popup("DeferredPopup"), front("Front");
+    EXPECT_EQ(front.get(), &sceneNode("Front"));
+    EXPECT_EQ(popup.get(), nullptr);
+    EXPECT_EQ(popup.get(), nullptr) << "asking again creates nothing";
+    EXPECT_EQ(findCreatedSceneNode("DeferredPopup"), nullptr);
+    EXPECT_EQ(popup.get(), &sceneNode("DeferredPopup"));
 }
 
 TEST_F(Deferral, APanelWrittenInTheSceneUsesItsIdsAndGoesWithIt)

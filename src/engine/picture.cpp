@@ -2,7 +2,6 @@
 
 #include "engine/photos.h"
 
-#include <QCache>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -55,17 +54,14 @@ bool isVector(const QString& path)
     return path.startsWith(':');
 }
 
-/// A scene draws the same few drawings at many sizes; each is read once. They are built in, so they never change.
+/// A scene draws the same few drawings at many sizes; each is read once. They are built in, so they never change, and
+/// they are few, so all are kept. Only the scene graph's thread reads one in; other threads may render one read in.
 QSvgRenderer& drawing(const QString& path)
 {
-    constexpr int kept = 64;
-    static QCache<QString, QSvgRenderer> parsed(kept);
-    QSvgRenderer* svg = parsed.object(path);
-    if (!svg) {
-        svg = new QSvgRenderer(path);
-        parsed.insert(path, svg);
-    }
-    return *svg;
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> parsed;
+    if (const auto found = parsed.constFind(path); found != parsed.cend())
+        return **found;
+    return **parsed.insert(path, std::make_shared<QSvgRenderer>(path));
 }
 
 } // namespace
@@ -118,6 +114,20 @@ QByteArray Picture::lookKey() const
         return {};
     return (m_override + '|' + m_source).toUtf8() +
            keyOf(color().rgba(), m_fit, m_radius, m_outlineWidth, m_outlineColor.rgba());
+}
+
+QString Picture::readyToPaintElsewhere()
+{
+    for (const QString& name : {m_override, m_source}) {
+        const QString file = name.isEmpty() ? QString() : resolve(name);
+        if (file.isEmpty())
+            continue;
+        if (file.startsWith(iconPrefix) || !isVector(file))
+            return {}; // the icon font, a photo
+        drawing(file);
+        return file;
+    }
+    return {};
 }
 
 bool Picture::paint(QPainter& painter)

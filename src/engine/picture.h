@@ -42,6 +42,8 @@ public:
 protected:
     QByteArray lookKey() const override;
     bool paint(QPainter& painter) override;
+    /// A built-in drawing may be painted on another thread.
+    QString readyToPaintElsewhere() override;
 
 private:
     /// Rounds and tints what has been drawn.

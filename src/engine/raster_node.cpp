@@ -7,9 +7,14 @@
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
 
+#include <QThread>
+
+#include <atomic>
 #include <cmath>
 #include <deque>
+#include <map>
 #include <optional>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -109,6 +114,18 @@ bool isOpaque(const QImage& image, QRect part)
             return false;
     }
     return !part.isEmpty();
+}
+
+/// A painted image made a look, and kept among the looks in use for as long as somebody holds it.
+std::shared_ptr<Look> keep(QImage image, const QByteArray& key)
+{
+    const QRect shown = shownPixels(image);
+    const bool opaque = isOpaque(image, shown);
+    if (opaque && shown == image.rect())
+        image = std::move(image).convertToFormat(QImage::Format_RGB32); // which Qt copies instead of blending
+    std::shared_ptr<Look> look = share(new Look{std::move(image), nullptr, shown, opaque}, key);
+    looks().insert(key, look);
+    return look;
 }
 
 struct SharedImageNode : QSGNode {
@@ -233,18 +250,134 @@ Wanted* reuse(QSGNode* old)
 
 } // namespace
 
+/// A scene that comes in paints many looks for its first frame, one after the other in the scene graph's turn. Just
+/// before that turn, while nothing in the scene changes, the missing looks of drawings that may be painted elsewhere
+/// are painted on several threads at once, each drawing's looks on one thread, and held until the nodes take them.
+struct LooksAhead {
+    struct Job {
+        RasterNode* node;
+        RasterNode::Canvas canvas;
+        std::optional<QImage> image;
+    };
+
+    /// The nodes that asked to be drawn anew since the last turn.
+    static QSet<RasterNode*>& pending()
+    {
+        static QSet<RasterNode*> nodes;
+        return nodes;
+    }
+
+    static std::vector<std::shared_ptr<Look>>& held()
+    {
+        static std::vector<std::shared_ptr<Look>> looks;
+        return looks;
+    }
+
+    static std::optional<QImage> paint(RasterNode& node, const RasterNode::Canvas& canvas)
+    {
+        QImage image(canvas.pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.scale(canvas.pixels.width() / canvas.rect.width(), canvas.pixels.height() / canvas.rect.height());
+        painter.translate(-canvas.rect.topLeft());
+        if (!node.paint(painter))
+            return std::nullopt;
+        painter.end();
+        return image;
+    }
+
+    static void paintMissing()
+    {
+        std::map<QString, std::vector<Job>> byDrawing;
+        QSet<QByteArray> wanted;
+        for (RasterNode* node : std::exchange(pending(), {})) {
+            QByteArray key = node->window() && node->isDrawn() && !node->size().isEmpty() && !node->isPlainFill()
+                                 ? node->lookKey()
+                                 : QByteArray();
+            if (key.isEmpty())
+                continue;
+            RasterNode::Canvas canvas = node->canvas(std::move(key));
+            if (!looks().value(canvas.key).expired() || wanted.contains(canvas.key))
+                continue;
+            if (const QString drawing = node->readyToPaintElsewhere(); !drawing.isEmpty()) {
+                wanted.insert(canvas.key);
+                byDrawing[drawing].push_back({node, std::move(canvas), {}});
+            }
+        }
+        if (byDrawing.size() < 2)
+            return; // nothing to share out: painted in the scene graph's turn, as ever
+        std::vector<std::vector<Job>*> drawings;
+        for (auto& [drawing, jobs] : byDrawing)
+            drawings.push_back(&jobs);
+        std::atomic<size_t> next = 0;
+        const auto work = [&] {
+            for (size_t i = next++; i < drawings.size(); i = next++) {
+                for (Job& job : *drawings[i])
+                    job.image = paint(*job.node, job.canvas);
+            }
+        };
+        const int helpers = std::min(int(drawings.size()) - 1, std::max(1, QThread::idealThreadCount() - 1));
+        {
+            std::vector<std::jthread> threads;
+            for (int i = 0; i < helpers; ++i)
+                threads.emplace_back(work);
+            work();
+        }
+        for (std::vector<Job>* jobs : drawings) {
+            for (Job& job : *jobs) {
+                if (job.image)
+                    held().push_back(keep(std::move(*job.image), job.canvas.key));
+            }
+        }
+    }
+
+    static void watch(QQuickWindow& window)
+    {
+        static QSet<QQuickWindow*> watched;
+        if (watched.contains(&window))
+            return;
+        watched.insert(&window);
+        QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &window, paintMissing, Qt::DirectConnection);
+        QObject::connect(&window, &QQuickWindow::afterSynchronizing, &window, [] { held().clear(); },
+                         Qt::DirectConnection);
+        QObject::connect(&window, &QObject::destroyed, [&window] { watched.remove(&window); });
+    }
+};
+
 RasterNode::RasterNode(QQuickItem* parent) : Node(parent)
 {
     setFlag(ItemHasContents);
-    connect(this, &RasterNode::lookChanged, this, &QQuickItem::update);
-    connect(this, &QQuickItem::rotationChanged, this, &QQuickItem::update);
+    connect(this, &RasterNode::lookChanged, this, &RasterNode::repaint);
+    connect(this, &QQuickItem::rotationChanged, this, &RasterNode::repaint);
+    LooksAhead::pending().insert(this);
+}
+
+RasterNode::~RasterNode()
+{
+    LooksAhead::pending().remove(this);
+}
+
+void RasterNode::repaint()
+{
+    LooksAhead::pending().insert(this);
+    update();
+}
+
+void RasterNode::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    Node::itemChange(change, value);
+    if (change == ItemSceneChange && value.window)
+        LooksAhead::watch(*value.window);
+    if (change == ItemVisibleHasChanged && value.boolValue)
+        LooksAhead::pending().insert(this);
 }
 
 void RasterNode::geometryChange(const QRectF& now, const QRectF& before)
 {
     Node::geometryChange(now, before);
     if (now.size() != before.size())
-        update();
+        repaint();
 }
 
 bool RasterNode::drawsAlikeAt(QPointF position) const
@@ -293,7 +426,7 @@ QSGNode* RasterNode::updateFill(QSGNode* old)
     return node;
 }
 
-QSGNode* RasterNode::updateImage(QSGNode* old, QByteArray key)
+RasterNode::Canvas RasterNode::canvas(QByteArray key) const
 {
     // The swelling of a pressed button is over too soon to be worth painting anew for each frame.
     qreal scale = window()->effectiveDevicePixelRatio();
@@ -308,24 +441,19 @@ QSGNode* RasterNode::updateImage(QSGNode* old, QByteArray key)
     const auto whole = [scale](qreal side) { return std::max(1, int(std::ceil(side * scale - 0.01))); };
     const QSize pixels(whole(rect.width()), whole(rect.height()));
     key += keyOf(pixels, size());
+    return {std::move(key), rect, pixels, scale, isDistorted};
+}
 
+QSGNode* RasterNode::updateImage(QSGNode* old, QByteArray lookKey)
+{
+    const Canvas where = canvas(std::move(lookKey));
+    const auto& [key, rect, pixels, scale, isDistorted] = where;
     std::shared_ptr<Look> look = looks().value(key).lock();
     if (!look) {
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        painter.scale(pixels.width() / rect.width(), pixels.height() / rect.height());
-        painter.translate(-rect.topLeft());
-        if (!paint(painter))
+        std::optional<QImage> image = LooksAhead::paint(*this, where);
+        if (!image)
             return old; // whatever it showed so far
-        painter.end();
-        const QRect shown = shownPixels(image);
-        const bool opaque = isOpaque(image, shown);
-        if (opaque && shown == image.rect())
-            image = std::move(image).convertToFormat(QImage::Format_RGB32); // which Qt copies instead of blending
-        look = share(new Look{std::move(image), nullptr, shown, opaque}, key);
-        looks().insert(key, look);
+        look = keep(std::move(*image), key);
     }
 
     // Pixel for pixel: squeezed by a fraction, the texture would lose its last row, and with it a thin outline. Its

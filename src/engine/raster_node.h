@@ -13,6 +13,16 @@ class RasterNode : public Node {
 
 public:
     explicit RasterNode(QQuickItem* parent = nullptr);
+    ~RasterNode() override;
+
+    /// Where a look is painted: its key with the size, and its pixels.
+    struct Canvas {
+        QByteArray key;
+        QRectF rect;
+        QSize pixels;
+        qreal scale = 1;
+        bool isDistorted = false;
+    };
 
 signals:
     void lookChanged();
@@ -25,6 +35,9 @@ protected:
     virtual QRectF paintedRect() const { return boundingRect(); }
     /// A plain rectangle of `color` needs no texture.
     virtual bool isPlainFill() const { return false; }
+    /// Readies what `paint` needs and names it, when `paint` may run on another thread while nothing changes in the
+    /// scene; looks of one name are never painted at the same time. Empty when it must run here.
+    virtual QString readyToPaintElsewhere() { return {}; }
 
     template <class... Values>
     static QByteArray keyOf(const Values&... values)
@@ -34,12 +47,18 @@ protected:
         return key;
     }
 
-    void drawnScaleChanged() override { update(); }
+    void drawnScaleChanged() override { repaint(); }
     bool drawsAlikeAt(QPointF position) const override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
 private:
+    friend struct LooksAhead;
+    /// Asks for the node to be drawn anew, and for its look to be painted ahead with the others that are missing.
+    void repaint();
+    Canvas canvas(QByteArray key) const;
     QSGNode* updateFill(QSGNode* old);
     QSGNode* updateImage(QSGNode* old, QByteArray key);
 };

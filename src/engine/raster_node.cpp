@@ -339,8 +339,8 @@ struct LooksAhead {
             return;
         watched.insert(&window);
         QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &window, paintMissing, Qt::DirectConnection);
-        QObject::connect(&window, &QQuickWindow::afterSynchronizing, &window, [] { held().clear(); },
-                         Qt::DirectConnection);
+        QObject::connect(
+            &window, &QQuickWindow::afterSynchronizing, &window, [] { held().clear(); }, Qt::DirectConnection);
         QObject::connect(&window, &QObject::destroyed, [&window] { watched.remove(&window); });
     }
 };

@@ -44,8 +44,7 @@ ScrollView* scrollViewAround(const Node& node)
 } // namespace
 
 PagedList::PagedList(Setup setup)
-    : m_setup(std::move(setup)),
-      m_more(m_setup.container.child("btnMore")),
+    : m_setup(std::move(setup)), m_more(m_setup.container.child("btnMore")),
       m_view(m_setup.later ? scrollViewAround(m_setup.container) : nullptr)
 {
     m_more.setShown(false);

@@ -55,7 +55,8 @@ TEST_F(Deferral, APanelIsCreatedInItsPlaceStartedAndBoundWhenFirstShownOrFound)
 
     showPanel("DeferredPopup");
     run("wait 0.1 \n tap btnLog \n wait 0.5 \n tap DeferredPopup/btnClose \n wait 0.5 \n expect hidden DeferredPopup");
-    EXPECT_EQ(LifeLog::lines, QStringList{"create DeferredPopup"} << "start DeferredPopup" << "tap btnLog");
+    EXPECT_EQ(LifeLog::lines, QStringList{"create DeferredPopup"} << "start DeferredPopup"
+                                                                  << "tap btnLog");
 }
 
 TEST_F(Deferral, ALookupKeptForEveryFrameFindsAPanelOnceItHasBeenCreated)

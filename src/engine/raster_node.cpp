@@ -256,7 +256,7 @@ Wanted* reuse(QSGNode* old)
 struct LooksAhead {
     struct Job {
         RasterNode* node;
-        RasterNode::Canvas canvas;
+        RasterNode::Raster raster;
         std::optional<QImage> image;
     };
 
@@ -273,14 +273,14 @@ struct LooksAhead {
         return looks;
     }
 
-    static std::optional<QImage> paint(RasterNode& node, const RasterNode::Canvas& canvas)
+    static std::optional<QImage> paint(RasterNode& node, const RasterNode::Raster& raster)
     {
-        QImage image(canvas.pixels, QImage::Format_ARGB32_Premultiplied);
+        QImage image(raster.pixels, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        painter.scale(canvas.pixels.width() / canvas.rect.width(), canvas.pixels.height() / canvas.rect.height());
-        painter.translate(-canvas.rect.topLeft());
+        painter.scale(raster.pixels.width() / raster.rect.width(), raster.pixels.height() / raster.rect.height());
+        painter.translate(-raster.rect.topLeft());
         if (!node.paint(painter))
             return std::nullopt;
         painter.end();
@@ -297,12 +297,12 @@ struct LooksAhead {
                                  : QByteArray();
             if (key.isEmpty())
                 continue;
-            RasterNode::Canvas canvas = node->canvas(std::move(key));
-            if (!looks().value(canvas.key).expired() || wanted.contains(canvas.key))
+            RasterNode::Raster raster = node->raster(std::move(key));
+            if (!looks().value(raster.key).expired() || wanted.contains(raster.key))
                 continue;
             if (const QString drawing = node->readyToPaintElsewhere(); !drawing.isEmpty()) {
-                wanted.insert(canvas.key);
-                byDrawing[drawing].push_back({node, std::move(canvas), {}});
+                wanted.insert(raster.key);
+                byDrawing[drawing].push_back({node, std::move(raster), {}});
             }
         }
         if (byDrawing.size() < 2)
@@ -314,7 +314,7 @@ struct LooksAhead {
         const auto work = [&] {
             for (size_t i = next++; i < drawings.size(); i = next++) {
                 for (Job& job : *drawings[i])
-                    job.image = paint(*job.node, job.canvas);
+                    job.image = paint(*job.node, job.raster);
             }
         };
         const int helpers = std::min(int(drawings.size()) - 1, std::max(1, QThread::idealThreadCount() - 1));
@@ -327,7 +327,7 @@ struct LooksAhead {
         for (std::vector<Job>* jobs : drawings) {
             for (Job& job : *jobs) {
                 if (job.image)
-                    held().push_back(keep(std::move(*job.image), job.canvas.key));
+                    held().push_back(keep(std::move(*job.image), job.raster.key));
             }
         }
     }
@@ -426,7 +426,7 @@ QSGNode* RasterNode::updateFill(QSGNode* old)
     return node;
 }
 
-RasterNode::Canvas RasterNode::canvas(QByteArray key) const
+RasterNode::Raster RasterNode::raster(QByteArray key) const
 {
     // The swelling of a pressed button is over too soon to be worth painting anew for each frame.
     qreal scale = window()->effectiveDevicePixelRatio();
@@ -446,7 +446,7 @@ RasterNode::Canvas RasterNode::canvas(QByteArray key) const
 
 QSGNode* RasterNode::updateImage(QSGNode* old, QByteArray lookKey)
 {
-    const Canvas where = canvas(std::move(lookKey));
+    const Raster where = raster(std::move(lookKey));
     const auto& [key, rect, pixels, scale, isDistorted] = where;
     std::shared_ptr<Look> look = looks().value(key).lock();
     if (!look) {

@@ -15,15 +15,6 @@ public:
     explicit RasterNode(QQuickItem* parent = nullptr);
     ~RasterNode() override;
 
-    /// Where a look is painted: its key with the size, and its pixels.
-    struct Canvas {
-        QByteArray key;
-        QRectF rect;
-        QSize pixels;
-        qreal scale = 1;
-        bool isDistorted = false;
-    };
-
 signals:
     void lookChanged();
 
@@ -56,9 +47,19 @@ protected:
 
 private:
     friend struct LooksAhead;
+    /// How a look is rastered: its key with the size, the rectangle it covers, and its pixels. (Not the engine's
+    /// canvas of 1080 x 1920 units.)
+    struct Raster {
+        QByteArray key;
+        QRectF rect;
+        QSize pixels;
+        qreal scale = 1;
+        bool isDistorted = false;
+    };
+
     /// Asks for the node to be drawn anew, and for its look to be painted ahead with the others that are missing.
     void repaint();
-    Canvas canvas(QByteArray key) const;
+    Raster raster(QByteArray key) const;
     QSGNode* updateFill(QSGNode* old);
     QSGNode* updateImage(QSGNode* old, QByteArray key);
 };

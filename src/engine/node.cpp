@@ -26,7 +26,10 @@ Node::Node(QQuickItem* parent) : QQuickItem(parent)
     });
 }
 
-Node::~Node() = default;
+Node::~Node()
+{
+    latchedNodes -= m_latched;
+}
 
 void Node::setName(const QString& name)
 {
@@ -105,6 +108,7 @@ void Node::setLatched(bool latched)
 {
     if (std::exchange(m_latched, latched) == latched)
         return;
+    latchedNodes += latched ? 1 : -1;
     if (latched) // a swelling node is drawn smoothly: what sits a fraction of a pixel off would show
         walk([](Node& node) {
             node.place();

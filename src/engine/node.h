@@ -183,6 +183,8 @@ public:
     /// Keeps the node looking pressed and deaf to taps, independently of `setInteractable`.
     void setLatched(bool latched);
     bool isLatched() const { return m_latched; }
+    /// Some node of the app is latched now; none is, mostly.
+    static bool anyLatched() { return latchedNodes > 0; }
     bool isPressed() const { return m_held || m_latched; }
     bool respondsToTaps() const { return m_interactable && !m_latched && !m_destroyed && hasTapHandler(); }
 
@@ -254,6 +256,7 @@ private:
     QColor m_color = Qt::white;
 
     bool m_fill = false, m_floating = false, m_active = true, m_wasShown = true, m_needsArrange = false;
+    static inline int latchedNodes = 0;
     bool m_blocksTouch = false, m_tappable = false, m_interactable = true, m_held = false, m_latched = false;
     bool m_destroyed = false, m_outOfView = false;
 };

@@ -8,7 +8,9 @@
 #include <QSGRendererInterface>
 
 #include <QThread>
+#include <private/qquickitem_p.h>
 
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <deque>
@@ -391,18 +393,29 @@ bool RasterNode::drawsAlikeAt(QPointF position) const
         const auto isClear = [](qreal side) { return std::abs(std::abs(side - std::round(side)) - 0.5) > margin; };
         return std::round(wanted) == nearest && isClear(drawn) && isClear(wanted);
     };
-    const QQuickItem* parent = parentItem();
-    if (!parent || !window() || !childItems().isEmpty() || isPlainFill())
+    if (!parentItem() || !window() || !childItems().isEmpty() || isPlainFill())
         return false;
+    // Asked in every frame by what moves all the time (the road's star), so one walk up both looks for what is drawn
+    // smoothly and gathers the items whose transforms, from the top, map the parent's points as mapToScene does.
+    constexpr int deepest = 64;
+    std::array<const QQuickItem*, deepest> above{};
+    int depth = 0;
+    const bool mayBeLatched = anyLatched();
     for (const QQuickItem* item = this; item; item = item->parentItem()) {
-        const auto* node = qobject_cast<const Node*>(item);
+        const auto* node = mayBeLatched ? qobject_cast<const Node*>(item) : nullptr;
         if ((node && node->isLatched()) || item->rotation() != 0)
             return false; // drawn smoothly, where every fraction shows
+        if (depth == deepest)
+            return false;
+        above[depth++] = item;
     }
+    QTransform toScene;
+    for (int i = depth - 1; i >= 1; --i)
+        QQuickItemPrivate::get(above[i])->itemToParentTransform(toScene);
     const qreal ratio = window()->effectiveDevicePixelRatio();
     const QPointF corner = paintedRect().topLeft();
-    const QPointF drawn = parent->mapToScene(this->position() + corner) * ratio;
-    const QPointF wanted = parent->mapToScene(position + corner) * ratio;
+    const QPointF drawn = toScene.map(this->position() + corner) * ratio;
+    const QPointF wanted = toScene.map(position + corner) * ratio;
     return roundsAlike(drawn.x(), wanted.x()) && roundsAlike(drawn.y(), wanted.y());
 }
 

@@ -136,6 +136,18 @@ TEST_F(Layout, APictureMovedByAFractionOfAPixelShowsTheSamePixelsAsOneDrawnWhere
         star.setPos(start);
     }
     EXPECT_GT(keptInPlace, 0);
+
+    // What a latched node holds swells, drawn smoothly, where every fraction shows.
+    const QPointF nudge(0.01, 0.01), kept = star.position();
+    star.setPos(start + nudge);
+    EXPECT_EQ(star.position(), kept);
+    star.setPos(start);
+    Node& holder = *star.parentNode();
+    holder.setLatched(true);
+    const QPointF latched = star.position();
+    star.setPos(start + nudge);
+    EXPECT_NE(star.position(), latched);
+    holder.setLatched(false);
 }
 
 TEST(Pictures, EveryBuiltInDrawingIsListedUnderTheNameThatScenesGiveIt)

@@ -60,6 +60,11 @@ QJsonObject measureAll()
         appStarts << app("start")["start_ms"].toDouble();
     }
     const QJsonObject scenes = app("scenes"), frames = app("frames");
+    QList<double> bareMoving;
+    for (int i = 0; i < 3; ++i)
+        bareMoving << measureIn(QCoreApplication::applicationDirPath() + "/../libexec/velmora-bare-window",
+                                {"--moving"})["idle_percent"]
+                          .toDouble();
 
     QJsonObject details = scenes["scenes_ms"].toObject();
     double slowestScene = 0;
@@ -77,6 +82,7 @@ QJsonObject measureAll()
     details["bare_start_ms"] = median(bareStarts);
     details["start_ms"] = median(appStarts);
     details["bare_peak_mb"] = median(bareMemory);
+    details["bare_moving_idle_percent"] = median(bareMoving);
     details["peak_mb"] = scenes["peak_mb"];
     const QStringList frameKeys{"strip_frame_p99_ms", "board_frame_p99_ms", "board_1000_frame_p99_ms"};
     double slowestFrame = 0;

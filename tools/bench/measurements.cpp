@@ -54,8 +54,7 @@ double signIn(Rig& rig)
 /// The share of a core that the scene takes at rest, in percent, once what it started by itself is over.
 double rest(Rig& rig)
 {
-    constexpr double settle = 1.5, seconds = 3;
-    return rig.runFreely(seconds, settle);
+    return rig.runFreely(restSeconds, restSettleSeconds);
 }
 
 /// From the stage list of the second level: the time that its third step takes to build with this many pages.

@@ -12,6 +12,8 @@
 namespace velmora::bench {
 
 inline constexpr QSize windowSize{450, 975};
+/// A scene at rest is measured for `restSeconds` once what it started by itself is over.
+inline constexpr double restSettleSeconds = 1.5, restSeconds = 3;
 
 inline double milliseconds(clockid_t clock)
 {

@@ -8,9 +8,9 @@
 #include <QSGRendererInterface>
 
 #include <QThread>
+#include <QVarLengthArray>
 #include <private/qquickitem_p.h>
 
-#include <array>
 #include <atomic>
 #include <cmath>
 #include <deque>
@@ -397,20 +397,16 @@ bool RasterNode::drawsAlikeAt(QPointF position) const
         return false;
     // Asked in every frame by what moves all the time (the road's star), so one walk up both looks for what is drawn
     // smoothly and gathers the items whose transforms, from the top, map the parent's points as mapToScene does.
-    constexpr int deepest = 64;
-    std::array<const QQuickItem*, deepest> above{};
-    int depth = 0;
+    QVarLengthArray<const QQuickItem*, 32> above;
     const bool mayBeLatched = anyLatched();
     for (const QQuickItem* item = this; item; item = item->parentItem()) {
         const auto* node = mayBeLatched ? qobject_cast<const Node*>(item) : nullptr;
         if ((node && node->isLatched()) || item->rotation() != 0)
             return false; // drawn smoothly, where every fraction shows
-        if (depth == deepest)
-            return false;
-        above[depth++] = item;
+        above.append(item);
     }
     QTransform toScene;
-    for (int i = depth - 1; i >= 1; --i)
+    for (qsizetype i = above.size() - 1; i >= 1; --i)
         QQuickItemPrivate::get(above[i])->itemToParentTransform(toScene);
     const qreal ratio = window()->effectiveDevicePixelRatio();
     const QPointF corner = paintedRect().topLeft();

@@ -150,6 +150,20 @@ void SetSlideMovieDateTimeAllClear()
     MovieData_Server_Data_Cache.markAllStale();
 }
 
+void markHoldingsStale(Holdings holdings)
+{
+    if (holdings == Holdings::None)
+        return;
+    SERVER_LAST_GETTIME_YOPJON_LOG = oneDayBack();
+    if (holdings != Holdings::CoinsAndItems)
+        return;
+    // Only the server knows what an item opens.
+    SERVER_LAST_GETTIME_MY_ITEM = SERVER_LAST_GETTIME_USERPROFILE_LIST = oneDayBack();
+    SetSlideVoiceDateTimeAllClear();
+    SetSlideMovieDateTimeAllClear();
+    SetStageClearServerTimeAllClear();
+}
+
 void UpdateCompleteStageCount()
 {
     STAGE_COMPLETE_COUNT = QString::number(STAGE_COMPLETE_COUNT.toInt() + 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/request_classes.h"
 #include "core/row.h"
 #include "core/server.h"
 
@@ -91,6 +92,9 @@ void SetStageClearServerTimeAllClear();
 /// After a purchase, which may open listening slides and videos.
 void SetSlideVoiceDateTimeAllClear();
 void SetSlideMovieDateTimeAllClear();
+
+/// After a change of coins, or of what they open: every list that may show it.
+void markHoldingsStale(Holdings holdings);
 
 /// Adds one to AppConst::STAGE_COMPLETE_COUNT.
 void UpdateCompleteStageCount();

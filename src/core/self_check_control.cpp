@@ -6,6 +6,7 @@
 #include "core/sound.h"
 #include "core/user_change.h"
 #include "engine/engine.h"
+#include "engine/node.h"
 
 namespace velmora {
 
@@ -13,12 +14,28 @@ using AppConst::SERVER_STUDY_TIME;
 using AppConst::SERVER_STUDY_TIME_SECONDS;
 
 namespace {
+
 constexpr int pointsPerPeriod = 3;
+constexpr double retrySeconds = 5;
+
+/// What the app shows of the user may differ from what the server holds, until a reload arrives.
+bool userOutOfDate = false;
+
+self_check_control* selfCheck()
+{
+    engine::Node* node = engine::findSceneNode("SelfCheckControl");
+    return node ? node->tryGet<self_check_control>() : nullptr;
 }
+
+} // namespace
 
 void self_check_control::UserDataLoadServer(onComplete callback)
 {
+    userOutOfDate = true;
+    m_untilRetry = retrySeconds;
     loadUser(*this, [callback = std::move(callback)](UserLoad outcome) {
+        if (outcome != UserLoad::Failed)
+            userOutOfDate = false;
         if (outcome == UserLoad::Unknown)
             engine::loadScene("1_lobby");
         if (outcome != UserLoad::Loaded)
@@ -29,8 +46,17 @@ void self_check_control::UserDataLoadServer(onComplete callback)
     });
 }
 
+void self_check_control::onCreate()
+{
+    if (userOutOfDate)
+        UserDataLoadServer({});
+}
+
 void self_check_control::onUpdate(double frameTime)
 {
+    if (userOutOfDate && (m_untilRetry -= frameTime) < 0)
+        UserDataLoadServer({});
+
     SERVER_STUDY_TIME -= frameTime;
     if (SERVER_STUDY_TIME < 0) {
         SERVER_STUDY_TIME = SERVER_STUDY_TIME_SECONDS;
@@ -72,6 +98,14 @@ void reloadUser(engine::Component& requester, std::function<void()> done)
         if (done)
             done();
     }));
+}
+
+void reloadUserAfterDoubt()
+{
+    if (self_check_control* control = selfCheck())
+        control->UserDataLoadServer({});
+    else
+        userOutOfDate = true;
 }
 
 } // namespace velmora

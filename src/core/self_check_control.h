@@ -12,11 +12,14 @@ class self_check_control : public engine::Component {
 public:
     using onComplete = std::function<void()>;
 
-    /// Reloads the user status, then calls back. Nothing happens when the request fails, and "1_lobby" is loaded
-    /// when the server no longer knows the user. Screens call it through reloadUser().
+    /// Reloads the user status, then calls back. "1_lobby" is loaded when the server no longer knows the user. When
+    /// the request fails nobody is called back, and the reload is sent again a few seconds later and in each new
+    /// scene until one arrives, so that no screen keeps showing coins or rights that the server no longer holds.
+    /// Screens call it through reloadUser().
     void UserDataLoadServer(onComplete callback);
 
 private:
+    void onCreate() override;
     void onUpdate(double frameTime) override;
     void onPause(bool paused) override;
     void onFocus(bool focused) override;
@@ -25,9 +28,14 @@ private:
     void queueAudioFix();
 
     bool _pending = false;
+    double m_untilRetry = 0;
 };
 
 /// Reloads the user status after a change of coins or rights, then runs `done` if `requester` is still there.
 void reloadUser(engine::Component& requester, std::function<void()> done = {});
+
+/// After an answer that leaves the learner's coins or rights in doubt. Without a scene to reload in, the next scene
+/// does it.
+void reloadUserAfterDoubt();
 
 } // namespace velmora

@@ -1,7 +1,10 @@
 #include "core/server.h"
 
 #include "core/app_const.h"
+#include "core/caches.h"
 #include "core/dates.h"
+#include "core/request_classes.h"
+#include "core/self_check_control.h"
 #include "core/stored_values.h"
 #include "engine/clock.h"
 #include "engine/component.h"
@@ -16,6 +19,12 @@ namespace {
 
 /// What the callbacks get in place of a body when no answer came.
 const QString networkFailureText = "A network error has occurred.";
+
+std::function<void(const Answer&)>& failureTeller()
+{
+    static std::function<void(const Answer&)> tell;
+    return tell;
+}
 
 } // namespace
 
@@ -74,6 +83,14 @@ bool Answer::ok() const
     return arrived() && result() == "OK";
 }
 
+bool Answer::doubtful() const
+{
+    constexpr int conflict = 409;
+    if (!reachedServer() || m_status == conflict || m_status >= AppConst::WEB_API_ERROR_HTTP_CODE)
+        return true;
+    return arrived() && (m_json.isEmpty() || result() == "-1");
+}
+
 Row Answer::data() const
 {
     return m_rows.empty() ? m_json.row("data") : m_rows.front();
@@ -81,9 +98,16 @@ Row Answer::data() const
 
 void request(engine::Component& owner, const QString& path, const Body& body, OnAnswer onAnswer)
 {
-    auto deliver = [onAnswer = std::move(onAnswer)](const QString& text, int status) {
+    auto deliver = [onAnswer = std::move(onAnswer), holdings = requestPath(path).holdings](const QString& text,
+                                                                                           int status) {
+        const Answer answer(text, status);
+        const bool doubtful = holdings != Holdings::None && answer.doubtful();
+        if (doubtful)
+            CommonUtility::markHoldingsStale(holdings);
         if (onAnswer)
-            onAnswer(Answer(text, status));
+            onAnswer(answer);
+        if (doubtful)
+            reloadUserAfterDoubt();
     };
     owner.start(ServerAPIComm::Post(AppConst::GetAppServerURL() + path, body.toJson(), std::move(deliver)));
 }
@@ -102,10 +126,20 @@ void loadList(engine::Component& owner, const QString& path, const Body& body, O
 
 void requestInBackground(engine::Component& owner, const QString& path, const Body& body, OnAnswer onOk)
 {
-    request(owner, path, body, [onOk = std::move(onOk)](const Answer& answer) {
-        if (onOk && answer.ok())
-            onOk(answer);
+    const bool told = requestPath(path).requestClass == RequestClass::Told;
+    request(owner, path, body, [onOk = std::move(onOk), told](const Answer& answer) {
+        if (answer.ok()) {
+            if (onOk)
+                onOk(answer);
+        } else if (told && failureTeller()) {
+            failureTeller()(answer);
+        }
     });
+}
+
+void setFailureTeller(std::function<void(const Answer&)> tell)
+{
+    failureTeller() = std::move(tell);
 }
 
 bool restartIfIdle()

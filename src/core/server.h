@@ -60,6 +60,9 @@ public:
     bool reachedServer() const { return m_reachedServer; }
     /// The status is 200 and "result" is "OK".
     bool ok() const;
+    /// The server may or may not have done what was asked: no answer came, it could not be read, or it said that the
+    /// thing was done already ("-1", status 409).
+    bool doubtful() const;
 
     /// "OK" or the path's failure code; "" when there is none.
     QString result() const { return m_json.text("result"); }
@@ -80,15 +83,22 @@ private:
 
 using OnAnswer = std::function<void(const Answer&)>;
 
+// Each habit follows the class of its path (core/request_classes.h). After a doubtful answer to a path that may
+// change coins or items, each also reloads the user and marks what the coins can open stale.
+
 /// For a list without which the screen can show nothing. A status other than 200 opens "9_error"; a result other
 /// than "OK" goes to `onRefused`, if given; the rest goes to `onOk`, with or without rows.
 void loadList(engine::Component& owner, const QString& path, const Body& body, OnAnswer onOk, OnAnswer onRefused = {});
 
-/// For loads inside a page and for progress reports: `onOk` hears of success, nobody of failure.
+/// For loads and reports whose loss changes nothing on screen: `onOk` hears of success, nobody of failure. A path
+/// whose failure is told gets the failure pop-up all the same.
 void requestInBackground(engine::Component& owner, const QString& path, const Body& body, OnAnswer onOk = {});
 
 /// For something the user did: every answer goes to `onAnswer`, which tells the user how it went.
 void request(engine::Component& owner, const QString& path, const Body& body, OnAnswer onAnswer);
+
+/// How a failure is told where a habit itself must tell it; the shared pop-ups install it.
+void setFailureTeller(std::function<void(const Answer&)> tell);
 
 /// The idle rule. Loads "1_lobby", for a fresh token, and returns true when the last request is more than ten hours
 /// old: `if (restartIfIdle()) return;`

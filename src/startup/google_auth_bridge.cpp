@@ -8,6 +8,7 @@
 #include "platform/services.h"
 #include "startup/launch_rules.h"
 #include "widgets/panels.h"
+#include "widgets/popups.h"
 
 namespace velmora {
 
@@ -75,7 +76,11 @@ void GoogleAuthBridge::FirebaseAutheUpdate(const QString& pFirebase_user_id, con
 void GoogleAuthBridge::FirebaseAutheCallBack(const Answer& answer)
 {
     hideLoading();
-    const Row account = answer.ok() ? answer.data() : Row();
+    if (!succeededOrTold(answer)) {
+        abandonLink();
+        return;
+    }
+    const Row account = answer.data();
     if (GetUserSeq() != 0 && account.number("user_seq") == GetUserSeq()) {
         SetFirebaseUserId(Firebase_user_id);
         SetFirebaseSnsCode(Firebase_sns_code);

@@ -5,6 +5,7 @@
 #include "widgets/bottom_menu.h"
 #include "widgets/movers.h"
 #include "widgets/page_dots.h"
+#include "widgets/popups.h"
 
 namespace velmora {
 
@@ -26,6 +27,7 @@ void registerWidgetsComponents(engine::ComponentRegistry& registry)
     registry.add<text_blink_effect>("text_blink_effect");
     registry.add<touch_block_window_control>("touch_block_window_control");
     registry.add<window_popup_control>("window_popup_control");
+    setFailureTeller([](const Answer& answer) { succeededOrTold(answer); });
 }
 
 } // namespace velmora

@@ -149,6 +149,14 @@ void askYesNo(Component& owner, const Notice& question, std::function<void()> ye
     showQuestion(question, popup).Confirm(owner.guard(std::move(yes)));
 }
 
+void askYesOrNo(Component& owner, const Notice& question, std::function<void()> yes, std::function<void()> no,
+                const QString& popup)
+{
+    showQuestion(question, popup)
+        .ConfirmYesOrNo(owner.guard(std::move(yes)), [no = owner.guard(std::move(no))](auto&&...) { no(); }, {}, {},
+                        {});
+}
+
 void showCoinShortage(const QString& titleId, const QString& messageId)
 {
     showQuestion({tr(titleId), tr(messageId)}, "WindowCoinRemainErrorPopUp");

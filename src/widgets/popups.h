@@ -101,6 +101,9 @@ bool succeededOrTold(const Answer& answer, const FailureNotice& failure = {});
 /// Fills a yes/no pop-up and shows it in front. `yes` is dropped when `owner` is gone.
 void askYesNo(Component& owner, const Notice& question, std::function<void()> yes,
               const QString& popup = "WindowOkCancelPopUp");
+/// The same with an answer for "No" too, which the back key gives as well.
+void askYesOrNo(Component& owner, const Notice& question, std::function<void()> yes, std::function<void()> no,
+                const QString& popup = "WindowOkCancelPopUp");
 /// Says that the coins do not suffice, and offers the shop.
 void showCoinShortage(const QString& titleId = "032", const QString& messageId = "E014");
 

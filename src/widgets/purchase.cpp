@@ -11,16 +11,6 @@
 namespace velmora {
 namespace {
 
-/// Only the server knows what an item opens, so every list that may show it is fetched afresh.
-void markListsStale()
-{
-    using namespace AppConst;
-    SERVER_LAST_GETTIME_MY_ITEM = SERVER_LAST_GETTIME_YOPJON_LOG = SERVER_LAST_GETTIME_USERPROFILE_LIST = oneDayBack();
-    CommonUtility::SetSlideVoiceDateTimeAllClear();
-    CommonUtility::SetSlideMovieDateTimeAllClear();
-    CommonUtility::SetStageClearServerTimeAllClear();
-}
-
 void BuyGameItemCallBack(Component& owner, const Answer& answer, const std::function<void()>& bought)
 {
     logDebug(QString("Purchase: %1 %2").arg(answer.status()).arg(answer.text()));
@@ -28,7 +18,7 @@ void BuyGameItemCallBack(Component& owner, const Answer& answer, const std::func
     if (result == "OK") {
         if (bought)
             bought();
-        markListsStale();
+        CommonUtility::markHoldingsStale(Holdings::CoinsAndItems);
         reloadUser(owner);
     } else if (result == "-2") {
         showCoinShortage();

@@ -9,6 +9,13 @@ using namespace velmora;
 
 using Server = test::CoreTest;
 
+namespace {
+
+/// A report whose loss changes nothing on screen.
+const QString silentPath = "/studypoint/update/info";
+
+} // namespace
+
 TEST_F(Server, PostsTheFieldsInOrderWithACacheBreaker)
 {
     CommonUtility::SetUserSeq("12");
@@ -40,10 +47,11 @@ TEST_F(Server, EachHabitHearsOfItsOwnAnswers)
     };
     for (const auto& c : cases) {
         http().answer("/x", c.body, c.status);
+        http().answer(silentPath, c.body, c.status);
         QStringList heard;
         const auto note = [&heard](const char* who) { return [&heard, who](const Answer&) { heard << who; }; };
         loadList(owner(), "/x", {}, note("list"), note("refused"));
-        requestInBackground(owner(), "/x", {}, note("background"));
+        requestInBackground(owner(), silentPath, {}, note("background"));
         request(owner(), "/x", {},
                 [&](const Answer& answer) { heard << "action:" + QString::number(answer.status()); });
         wait(0.1);
@@ -63,7 +71,7 @@ TEST_F(Server, AnAnswerToADestroyedOwnerIsDropped)
 
 TEST_F(Server, TenIdleHoursLeadBackToTheLobby)
 {
-    requestInBackground(owner(), "/x", {});
+    requestInBackground(owner(), silentPath, {});
     driver().clock().skip(599);
     EXPECT_FALSE(restartIfIdle());
     driver().clock().skip(2);

@@ -204,25 +204,41 @@ TEST_F(Player, ADragOnTheScrollAreaTurnsOnePageEvenWithSwipingOff)
     EXPECT_EQ(strip().current(), 2);
 }
 
-TEST_F(Player, AStepIsReportedUntilTheServerAcceptsIt)
+TEST_F(Player, AStepWhoseReportFailsSaysSoAndSendsItAgainUntilTheServerHasIt)
 {
     signIn();
     CommonUtility::SetAdmobHidden("Y");
-    const auto finishStep = [&] {
-        play({"L1"});
-        next();
-        run("tap btnNextStage\nwait 1");
-    };
+    play({"L1"});
+    next();
     http().answer("/step/complete/info", "", 500);
-    finishStep();
-    http().restore("/step/complete/info");
-    finishStep();
-    finishStep();
+    run("tap btnNextStage\nwait 1");
+    EXPECT_EQ(text("WindowOkCancelPopUp/WindowTitle"), tr("Course_NotSaved"));
+    run("tap WindowOkCancelPopUp/btnOK\nwait 1");
+    EXPECT_EQ(text("WindowOkCancelPopUp/WindowTitle"), tr("Course_NotSaved"));
+    EXPECT_TRUE(shown("StepCompleteView/btnNextStage"));
 
+    http().restore("/step/complete/info");
+    run("tap WindowOkCancelPopUp/btnOK\nwait 1");
+    EXPECT_FALSE(shown("WindowOkCancelPopUp"));
+    run("swipe right\nwait 1.5\nexpect text Step0/CompleteStatus " + tr("046"));
+    // Accepted once, the step is not reported again.
+    play({"L1"});
+    next();
+    run("tap btnNextStage\nwait 1");
     const Rows reports = http().sent("/step/complete/info");
-    ASSERT_EQ(reports.size(), 2);
-    EXPECT_EQ(reports[1].toJson(), R"({"user_seq":"1001","step_seq":"11","stage_seq":"1"})");
-    EXPECT_FALSE(shown("AdFullScreen"));
+    ASSERT_EQ(reports.size(), 3);
+    EXPECT_EQ(reports[2].toJson(), R"({"user_seq":"1001","step_seq":"11","stage_seq":"1"})");
+}
+
+TEST_F(Player, ALearnerWhoGoesOnWithoutSavingFindsTheStepNotStarted)
+{
+    signIn();
+    CommonUtility::SetAdmobHidden("Y");
+    play({"L1"});
+    next();
+    http().answer("/step/complete/info", "", 0);
+    run("tap btnNextStage\nwait 1\ntap WindowOkCancelPopUp/btnClose\nwait 1.5\nexpect shown Step1/btnStart");
+    run("swipe right\nwait 1.5\nexpect text Step0/CompleteStatus " + tr("047"));
 }
 
 TEST_F(Player, ADoubleTapAtTheEndSkipsNoCard)
@@ -264,6 +280,7 @@ TEST_F(Player, TheSpecialStageAndABoughtOneShowNoAd)
                   R"({"result":"OK","data":[{"stage_seq":1,"stage_enable":"1","IsBuyStageItem":false},
         {"stage_seq":3,"stage_enable":"1","IsBuyStageItem":true},{"stage_seq":4,"stage_enable":"1"}]})");
     http().answer("/step/get/list", R"({"result":"OK","data":[{"step_seq":11,"slide_count":1}]})");
+    http().answer("/step/complete/info", R"({"result":"OK"})");
     for (const int stage : {3, 4, 1}) {
         play({"L1"}, stage);
         next();

@@ -199,7 +199,9 @@ TEST_F(ListeningTest, AFailedVideoLessonNeverShowsAnother)
     EXPECT_EQ(http().sent(detail).size(), 1U);
 
     http().answer(detail, refusal);
-    run("tap MovieRow#2 \n wait 0.5 \n tap MovieRow#2 \n wait 0.5 \n expect hidden MovieDetailView");
+    run("tap MovieRow#2 \n wait 0.5 \n expect shown WindowConfirmPopUp \n tap WindowConfirmPopUp/btnClose \n wait 0.3 "
+        "\n"
+        "tap MovieRow#2 \n wait 0.5 \n expect hidden MovieDetailView \n tap WindowConfirmPopUp/btnClose \n wait 0.3");
     http().answer(detail, noRows);
     run("tap MovieRow#2 \n wait 0.5 \n expect shown MovieDetailView \n expect hidden SlideImage");
     EXPECT_EQ(sceneNode("SlideTitle").text(), "");

@@ -91,7 +91,7 @@ TEST_F(MigrationTest, WipesTheDeviceOnlyForAnAnswerThatNamesTheAccount)
 {
     const std::pair<const char*, QString> answers[] = {{R"({"result":"OK"})", ""},
                                                        {R"({"result":"OK","data":{}})", ""},
-                                                       {"<html>", ""},
+                                                       {"<html>", "E001"},
                                                        {R"({"result":"OK","data":{"user_seq":"0"}})", ""},
                                                        {R"({"result":"-1"})", "E011"},
                                                        {R"({"result":"-3"})", "E012"},
@@ -124,7 +124,7 @@ TEST_F(MigrationTest, KeepsACodeUntilAnAnswerBringsAnother)
         {R"({"result":"2","data":{"passcode":"AAAA1111","expiredate":"soon"}})", "E008", "AAAA1111"},
         {R"({"result":"2"})", "E008", "AAAA1111"},
         {R"({"result":"NG","data":{"passcode":"BBBB2222"}})", "E001", "AAAA1111"},
-        {"<html>", "", "AAAA1111"},
+        {"<html>", "E001", "AAAA1111"},
         {R"({"result":"OK","data":{"passcode":"CCCC3333","expiredate":"later"}})", "", "CCCC3333"}};
     openSettings();
     SetUserName("Renamed");

@@ -82,25 +82,28 @@ TEST_F(ShopTest, OnlyOrdinaryItemsShowASecondPrice)
     }
 }
 
-TEST_F(ShopTest, ARefusedPurchaseSaysWhyAndChangesNothing)
+TEST_F(ShopTest, ARefusedPurchaseSaysWhyAndADoubtfulOneLoadsTheUserAgain)
 {
     const struct {
         QByteArray answer;
         int status;
         QString message, popup = "WindowConfirmPopUp";
+        /// The server may have sold it after all: before, or with an answer that was lost.
+        bool doubtful = false;
     } cases[] = {
-        {R"({"result":"-1"})", 200, "E013"},
+        {R"({"result":"-1"})", 200, "E013", "WindowConfirmPopUp", true},
         {R"({"result":"-2"})", 200, "E014", "WindowCoinRemainErrorPopUp"},
         {R"({"result":"-9"})", 200, "E001"},
-        {R"({"result":"OK"})", 500, "E001"},
+        {R"({"result":"OK"})", 500, "E001", "WindowConfirmPopUp", true},
+        {"", 0, "E001", "WindowConfirmPopUp", true},
     };
-    const size_t userLoads = http().sent("/user/auth/info").size();
     for (const auto& c : cases) {
+        const size_t userLoads = http().sent("/user/auth/info").size();
         http().answer(buyPath, c.answer, c.status);
         buyPremium();
         expectNotice(c.message, c.popup);
+        EXPECT_EQ(http().sent("/user/auth/info").size(), userLoads + (c.doubtful ? 1 : 0)) << c.answer.data();
     }
-    EXPECT_EQ(http().sent("/user/auth/info").size(), userLoads);
 }
 
 TEST_F(ShopTest, APurchaseMakesEveryListThatItMayOpenStale)

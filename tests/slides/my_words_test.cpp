@@ -50,6 +50,7 @@ TEST_F(MyWords, TheWordPageKeepsNothingOfTheWordBefore)
     http().answer("/myword/get/list", R"({"result":"OK","data":[{"slide_detail_seq":1},{"slide_detail_seq":2}]})");
     http().answer("/slide/get/info", R"({"result":"OK","data":[{"slide_detail_seq":1,"IsCompleteSlide":"1",
         "slide_text1":"저는 매일 한국어를 공부해요"}]})");
+    http().answer("/slide2/complete/success", R"({"result":"OK"})");
     enter("11_bookmark");
     run("mic tone \n tap btnDetail \n wait 0.5");
     EXPECT_EQ(onScreen("slide_kana").posY(), -170);
@@ -57,7 +58,8 @@ TEST_F(MyWords, TheWordPageKeepsNothingOfTheWordBefore)
     run("wait 2"); // the learner's own voice is playing
 
     http().answer("/slide/get/info", "", 500);
-    run("tap btnNextSlide \n wait 0.5 \n expect text SlideNo NO.1");
+    run("tap btnNextSlide \n wait 0.5 \n expect text SlideNo NO.1 \n expect shown WindowConfirmPopUp");
+    run("tap WindowConfirmPopUp/btnClose \n wait 0.3");
 
     http().answer("/slide/get/info", R"({"result":"OK","data":[{"slide_detail_seq":2,"slide_text1":"물",
         "slide_desc1":"A drink.","voice_name1":"audio/mul.mp3"}]})");

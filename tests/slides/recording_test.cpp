@@ -103,6 +103,7 @@ TEST_F(Recording, OnlyAnAcceptedReportCountsAndOnlyACompletedStepRenewsTheStages
     http().answer("/slide9/complete/info", R"({"result":"NG"})");
     record(1);
     EXPECT_TRUE(shown("voice_skip_button"));
+    closeMessage();
 
     http().answer("/slide9/complete/info", R"({"result":"OK","data":{"step_complete":"0"}})");
     record(1);
@@ -170,6 +171,7 @@ TEST_F(Recording, TheSummaryShowsOnlyThePassesThatTheServerAccepted)
     http().answer("/slide2/complete/success", "", 500);
     openStep(practiceStep);
     record(1);
+    closeMessage();
     run("wait 8");
     http().restore("/slide2/complete/success");
     next();
@@ -180,6 +182,40 @@ TEST_F(Recording, TheSummaryShowsOnlyThePassesThatTheServerAccepted)
     next();
     EXPECT_FALSE(shown("SummaryRow#1/CompleteImageIcon"));
     EXPECT_TRUE(shown("SummaryRow#2/CompleteImageIcon"));
+}
+
+TEST_F(Recording, APassThatIsNotSavedTakesItsTickBackAndSaysSoOnceAPage)
+{
+    const QString path = "/slide2/complete/success";
+    const auto ticked = [this] { return shown("CompleteImage") && !shown("voice_skip_button"); };
+    const auto toldNotSaved = [this] {
+        return shown("WindowConfirmPopUp") && text("WindowConfirmPopUp/WindowTitle") == tr("Course_NotSaved") &&
+               message() == tr("Voice_NotSaved");
+    };
+    http().answer(path, "", 0);
+    openStep(practiceStep);
+    record(1);
+    EXPECT_TRUE(toldNotSaved());
+    EXPECT_FALSE(ticked());
+    closeMessage();
+    run("wait 8");
+
+    record(1); // sent again, and told no more on this page
+    EXPECT_EQ(http().sent(path).size(), 2U);
+    EXPECT_FALSE(shown("WindowConfirmPopUp"));
+    EXPECT_FALSE(ticked());
+    run("wait 8");
+
+    http().restore(path);
+    record(1);
+    EXPECT_TRUE(ticked());
+    run("wait 8");
+
+    http().answer(path, R"({"result":"NG"})");
+    next();
+    record(1);
+    EXPECT_TRUE(toldNotSaved());
+    EXPECT_FALSE(ticked());
 }
 
 TEST_F(Recording, ASkippedSentenceLooksSkippedOnTheSummary)

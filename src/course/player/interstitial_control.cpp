@@ -45,22 +45,37 @@ void InterstitialControl::LoadInterstitialAd()
 void InterstitialControl::StepIntermediateShow(Node& button)
 {
     pressThen(button, [this] {
-        if (!stepPlayer()->IsSlideActiveMode) // a second tap, which must not skip a card
+        if (!stepPlayer()->IsSlideActiveMode || m_saving) // a second tap, which must not skip a card
             return;
-        if (isFreeOfAds())
-            BgMStart();
+        if (stepPlayer()->IsAutoClearStep)
+            saveThenLeave();
         else
-            show();
-        NextStepButton();
+            leave();
     });
 }
 
-void InterstitialControl::NextStepButton()
+void InterstitialControl::saveThenLeave()
 {
-    slide_load_control* player = stepPlayer();
-    if (player->IsAutoClearStep)
-        player->Step_Auto_Compalete_Call();
-    player->OnClick_NextStep();
+    m_saving = true;
+    showLoading();
+    stepPlayer()->Step_Auto_Compalete_Call(guard([this](bool saved) {
+        m_saving = false;
+        hideLoading();
+        if (saved)
+            return leave();
+        askYesOrNo(
+            *this, {tr("Course_NotSaved"), tr("Course_StepNotSaved")}, [this] { saveThenLeave(); },
+            [this] { leave(); });
+    }));
+}
+
+void InterstitialControl::leave()
+{
+    if (isFreeOfAds())
+        BgMStart();
+    else
+        show();
+    stepPlayer()->OnClick_NextStep();
 }
 
 void InterstitialControl::TodayQuizInterstitialAdShow(bool pIsBGMStart)

@@ -22,8 +22,10 @@ private:
 
     void LoadInterstitialAd();
     void DestroyAd() { interstitialAd.reset(); }
-    /// Reports a step that its end completes, then closes the player and moves the cards on.
-    static void NextStepButton();
+    /// Reports a step that its end completes. Once the server holds it, or the learner goes on without, the ad.
+    void saveThenLeave();
+    /// Shows the ad if there is one, closes the player and moves the cards on.
+    void leave();
     /// Restarts the music and returns false when no ad is ready.
     bool show();
     void handle(const platform::AdEvent& event);
@@ -32,6 +34,7 @@ private:
 
     std::unique_ptr<platform::FullScreenAd> interstitialAd;
     bool isBGMStart = true;
+    bool m_saving = false;
 };
 
 } // namespace velmora

@@ -117,21 +117,27 @@ void slide_load_control::Slide_Action_Start(const Rows& slides)
     });
 }
 
-void slide_load_control::Step_Auto_Compalete_Call()
+void slide_load_control::Step_Auto_Compalete_Call(std::function<void(bool saved)> done)
 {
-    if (ClientOperationHistory::IsOperation(ClientOperationHistory::completedSteps, RequestStepSeq))
+    if (ClientOperationHistory::IsOperation(ClientOperationHistory::completedSteps, RequestStepSeq)) {
+        if (done)
+            done(true);
         return;
+    }
     const Body body = Body().user().text("step_seq", RequestStepSeq).text("stage_seq", RequestStageSeq);
     // Another step may be open by the time the answer comes.
     request(*this, "/step/complete/info", body,
-            [level = RequestLevelSeq, stage = RequestStageSeq, step = RequestStepSeq](const Answer& answer) {
+            [level = RequestLevelSeq, stage = RequestStageSeq, step = RequestStepSeq,
+             done = std::move(done)](const Answer& answer) {
                 logDebug(QString("Step report: %1 %2").arg(answer.status()).arg(answer.text()));
-                if (!answer.ok())
-                    return;
-                CommonUtility::SetStepClearServerTimeClear(level, stage, step);
-                CommonUtility::SetStageClearServerTimeClear(level);
-                stepCards().GetStepData_Reload();
-                ClientOperationHistory::OperationAdd(ClientOperationHistory::completedSteps, step);
+                if (answer.ok()) {
+                    CommonUtility::SetStepClearServerTimeClear(level, stage, step);
+                    CommonUtility::SetStageClearServerTimeClear(level);
+                    stepCards().GetStepData_Reload();
+                    ClientOperationHistory::OperationAdd(ClientOperationHistory::completedSteps, step);
+                }
+                if (done)
+                    done(answer.ok());
             });
 }
 

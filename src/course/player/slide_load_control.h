@@ -31,8 +31,9 @@ public:
     /// Takes the player away at once, and shows nothing in its place.
     void dismiss();
 
-    /// Reports the step as complete, unless the server has accepted that before.
-    void Step_Auto_Compalete_Call();
+    /// Reports the step as complete, unless the server has accepted that before. `done` hears whether the server
+    /// holds it now; the player tells nobody of a failure itself.
+    void Step_Auto_Compalete_Call(std::function<void(bool saved)> done = {});
     /// Notes how a voice practice went ("1" passed, "0" failed, "3" skipped) and redraws the summary page.
     void SlideTYpe2TotalRefresh(const QString& slide_detail_seq, const QString& result);
     /// Tells every quiz page that the step now counts as complete.

@@ -23,7 +23,7 @@ void PassCodeUseCallBack(const Answer& answer)
     if (result == "OK") {
         if (UserMigrationDataClear(GetUserGameKey(), answer.data().text("user_seq")))
             loadScene("1_lobby");
-    } else if (!result.isEmpty()) {
+    } else {
         showFailure("030", refusals.value(result, "E001"));
     }
 }
@@ -64,7 +64,7 @@ void user_migration_control::PassCodeMakeCallBack(const Answer& answer)
 {
     const QString result = answer.result();
     if (result.isEmpty())
-        return;
+        return showFailure("029");
     if (result == "-1")
         return loadScene("1_lobby");
     if (result == "2")

@@ -35,7 +35,7 @@ void RetireeCallBack(const Answer& answer)
 {
     logDebug("******RetireeCallBack:" + answer.text() + ",httpstatus:" + QString::number(answer.status()));
     hideLoading();
-    if (answer.result() == "OK")
+    if (succeededOrTold(answer))
         CallRetire_Start_Action();
 }
 

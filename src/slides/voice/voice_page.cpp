@@ -26,9 +26,11 @@ void VoicePage::fill(const Row& record)
     voice_name1 = record.text("voice_name1");
     const int result = record.number("IsVoiceSuccessSlide");
     IsVoiceSuccessOriginal = result == passedResult;
-    showOutcome(!record.flag("IsCompleteSlide") ? Outcome::None
-                : result == skippedResult       ? Outcome::Skipped
-                                                : Outcome::Passed);
+    m_savedOutcome = !record.flag("IsCompleteSlide") ? Outcome::None
+                     : result == skippedResult       ? Outcome::Skipped
+                                                     : Outcome::Passed;
+    showOutcome(m_savedOutcome);
+    m_toldNotSaved = false;
 
     node("slide_pronounce1").setText(record.text("pronounce1"));
     node("slide_hangul1").setText(record.text("slide_text1"));

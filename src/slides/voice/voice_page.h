@@ -92,6 +92,8 @@ private:
     Body reportBody() const;
     void SetCompleteSlide();
     void SetVoiceSkipSlide();
+    /// The tick goes as it came, and the learner hears once a page that the pass must be recorded again.
+    void passNotSaved();
     /// In the word list the page may show another slide by the time an answer comes, so each is told its own.
     void CompleteSlideCallBack(const Answer& answer, const QString& slide, const PagePlace& place);
     void VoiceSkipSlideCallBack(const Answer& answer, const QString& slide, const PagePlace& place);
@@ -105,6 +107,9 @@ private:
     /// The server knew of a pass when it sent the record.
     bool IsVoiceSuccessOriginal = false;
     bool m_skipPending = false;
+    /// What the server holds of the slide, as far as the page knows.
+    Outcome m_savedOutcome = Outcome::None;
+    bool m_toldNotSaved = false;
 };
 
 } // namespace velmora

@@ -28,17 +28,27 @@ void VoicePage::SetCompleteSlide()
 {
     if (IsVoiceSuccessOriginal || IsOperation(completedSlides, slide_detail_seq))
         return passAccepted(slide_detail_seq);
-    requestInBackground(*this, m_kind.completionPath, reportBody(),
-                        [this, slide = slide_detail_seq, place = PagePlace(*this)](const Answer& answer) {
-                            CompleteSlideCallBack(answer, slide, place);
-                        });
+    request(*this, m_kind.completionPath, reportBody(),
+            [this, slide = slide_detail_seq, place = PagePlace(*this)](const Answer& answer) {
+                if (answer.ok())
+                    CompleteSlideCallBack(answer, slide, place);
+                else if (slide == slide_detail_seq)
+                    passNotSaved();
+            });
+}
+
+void VoicePage::passNotSaved()
+{
+    showOutcome(m_savedOutcome);
+    if (!std::exchange(m_toldNotSaved, true))
+        showInfo({.title = tr("Course_NotSaved"), .message = tr("Voice_NotSaved")});
 }
 
 void VoicePage::CompleteSlideCallBack(const Answer& answer, const QString& slide, const PagePlace& place)
 {
     const bool stillShown = slide == slide_detail_seq;
     if (stillShown)
-        showOutcome(Outcome::Passed);
+        showOutcome(m_savedOutcome = Outcome::Passed);
     if (IsVoiceSuccess || !stillShown) {
         OperationAdd(completedSlides, slide);
         passAccepted(slide);
@@ -69,7 +79,7 @@ void VoicePage::VoiceSkipSlideCallBack(const Answer& answer, const QString& slid
     CommonUtility::SetQuizSlideClearServerTimeClear(place.stage_seq, place.step_seq);
     if (slide != slide_detail_seq)
         return;
-    showOutcome(Outcome::Skipped);
+    showOutcome(m_savedOutcome = Outcome::Skipped);
     skipAccepted();
     // Not from under a recording or a sound that was started while the answer was on its way.
     if (host() && !m_blocked)

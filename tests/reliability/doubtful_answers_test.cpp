@@ -1,0 +1,81 @@
+#include "core/stored_values.h"
+#include "reliability/tour_replay.h"
+#include "widgets/controller.h"
+
+namespace velmora::test {
+namespace {
+
+constexpr const char* buyPath = "/user/buy/gameitem";
+constexpr const char* userPath = "/user/auth/info";
+/// The tour starts with 40 coins, and the third stage costs 30.
+const QString coinsAfterPurchase = "10";
+
+/// The stage purchase of a tour, whose answers the server gives and the way back loses or changes.
+class DoubtfulAnswer : public TourReplay {
+protected:
+    /// Plays up to the learner's "Yes" to buying the third stage, and a moment beyond.
+    void buyTheThirdStage(SpoilingHttp::Spoil spoil)
+    {
+        begin("course_buy_stage", std::move(spoil));
+        while (next() != "tap WindowBuyStagePopUp/btnOK")
+            playNext();
+        playNext();
+        run("wait 1");
+    }
+
+    /// Spoils the `nth` answer to `path` after the purchase was sent (0: the purchase's own).
+    SpoilingHttp::Spoil afterPurchase(const QString& path, int nth, std::function<void(platform::HttpResponse&)> how)
+    {
+        return [this, path, nth, how](const platform::HttpRequest& request, platform::HttpResponse& answer) {
+            const QString sent = QUrl(request.url).path();
+            m_bought = m_bought || sent == buyPath;
+            if (m_bought && sent == path && m_seen++ == nth)
+                how(answer);
+        };
+    }
+
+    bool stageOpen() { return !shown("Stage_ChildInstance3/Lock"); }
+
+private:
+    bool m_bought = false;
+    int m_seen = 0;
+};
+
+// The server sold the stage, but the app never heard so, or heard that it was owned already: it loads the user and
+// the stages again, and shows what the server holds.
+TEST_F(DoubtfulAnswer, ALostAnswerToAPurchaseIsToldAndTheScreenShowsWhatTheServerHolds)
+{
+    buyTheThirdStage(afterPurchase(buyPath, 0, [](platform::HttpResponse& answer) { answer = {.error = "reset"}; }));
+    EXPECT_EQ(text("WindowConfirmPopUp/WindowsMessage"), tr("E001"));
+    EXPECT_TRUE(stageOpen());
+    EXPECT_EQ(CommonUtility::GetUserTotalCoin(), coinsAfterPurchase);
+}
+
+TEST_F(DoubtfulAnswer, APurchaseSaidToBeOwnedAlreadyShowsTheStageOpen)
+{
+    buyTheThirdStage(
+        afterPurchase(buyPath, 0, [](platform::HttpResponse& answer) { answer.body = R"({"result":"-1"})"; }));
+    EXPECT_EQ(text("WindowConfirmPopUp/WindowsMessage"), tr("E013"));
+    EXPECT_TRUE(stageOpen());
+    EXPECT_EQ(CommonUtility::GetUserTotalCoin(), coinsAfterPurchase);
+}
+
+TEST_F(DoubtfulAnswer, AUserReloadThatFailsAfterAPurchaseIsSentAgain)
+{
+    buyTheThirdStage(afterPurchase(userPath, 0, [](platform::HttpResponse& answer) { answer = {.status = 500}; }));
+    EXPECT_EQ(CommonUtility::GetUserTotalCoin(), "40");
+    run("wait 6");
+    EXPECT_EQ(CommonUtility::GetUserTotalCoin(), coinsAfterPurchase);
+    EXPECT_TRUE(stageOpen());
+}
+
+TEST_F(DoubtfulAnswer, AUserReloadThatFailsInOneSceneIsSentAgainInTheNext)
+{
+    const auto lost = [](platform::HttpResponse& answer) { answer = {.error = "Connection reset"}; };
+    buyTheThirdStage(afterPurchase(userPath, 0, lost));
+    run("tap LevelTopView/btnBack\nwait 2");
+    EXPECT_EQ(text("btnCoin"), coinsAfterPurchase);
+}
+
+} // namespace
+} // namespace velmora::test

@@ -64,6 +64,17 @@ void KeyedCache::SetDataCache(const QString& parent, Rows rows)
     m_fetchTimes[parent] = engine::now();
 }
 
+std::optional<RowEdit> KeyedCache::edit(const QString& parent, QAnyStringView key, const QString& value)
+{
+    const auto rows = m_rows.find(parent);
+    if (rows == m_rows.end())
+        return std::nullopt;
+    const auto found = std::ranges::find_if(*rows, [&](const Row& row) { return row.text(key) == value; });
+    if (found == rows->end())
+        return std::nullopt;
+    return RowEdit(*found);
+}
+
 void KeyedCache::markStale(const QString& parent)
 {
     m_fetchTimes.remove(parent);

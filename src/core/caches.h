@@ -9,11 +9,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace velmora {
 
 /// Server lists of one kind, kept per parent (the stages of each level, the steps of each stage) for 60 minutes.
-/// The rows handed out are the cached ones: a field set on one shows in the cache too.
+/// The rows handed out are copies; the app changes a kept row only through edit().
 class KeyedCache {
 public:
     using Show = std::function<void(const Rows&)>;
@@ -31,6 +32,9 @@ public:
     Rows GetDataFromCache(const QString& parent) const;
     /// Replaces the parent's rows and counts them as fetched now.
     void SetDataCache(const QString& parent, Rows rows);
+    /// The one way to change what the cache keeps: the first of the parent's rows whose `key` reads `value`, or
+    /// nothing. Later reads give what is set through it; rows handed out before keep what they had.
+    std::optional<RowEdit> edit(const QString& parent, QAnyStringView key, const QString& value);
 
     /// These force the next load to fetch; the rows stay until then.
     void markStale(const QString& parent);

@@ -20,9 +20,33 @@ std::string fieldName(QAnyStringView key)
 
 } // namespace
 
-Row::Row() : m_object(std::make_shared<Json>(Json::object())) {}
+Row::Row() : Row(std::make_shared<Json>(Json::object())) {}
 
-Row::Row(std::shared_ptr<Json> object) : m_object(std::move(object)) {}
+Row::Row(std::shared_ptr<Json> object) : m_home(std::make_shared<Home>(std::move(object))) {}
+
+Row::Row(const Row& other) : Row(other.m_home->fields) {}
+
+Row& Row::operator=(const Row& other)
+{
+    if (this != &other)
+        m_home = std::make_shared<Home>(other.m_home->fields);
+    return *this;
+}
+
+Row Row::sharing(const Row& kept)
+{
+    Row row;
+    row.m_home = kept.m_home;
+    return row;
+}
+
+Json& Row::writable()
+{
+    std::shared_ptr<Json>& fields = m_home->fields;
+    if (fields.use_count() > 1)
+        fields = std::make_shared<Json>(*fields);
+    return *fields;
+}
 
 Row::Row(std::initializer_list<std::pair<QAnyStringView, QString>> fields) : Row()
 {
@@ -39,8 +63,9 @@ Row Row::parse(const QString& json)
 const Json& Row::field(QAnyStringView key) const
 {
     static const Json missing;
-    const auto found = m_object->find(fieldName(key));
-    return found == m_object->end() ? missing : *found;
+    const Json& fields = *m_home->fields;
+    const auto found = fields.find(fieldName(key));
+    return found == fields.end() ? missing : *found;
 }
 
 bool Row::has(QAnyStringView key) const
@@ -50,7 +75,7 @@ bool Row::has(QAnyStringView key) const
 
 bool Row::isEmpty() const
 {
-    return m_object->empty();
+    return m_home->fields->empty();
 }
 
 bool Row::isEmptyList(QAnyStringView key) const
@@ -110,30 +135,25 @@ Rows Row::rows(QAnyStringView key) const
 
 Row& Row::set(QAnyStringView key, const QString& value)
 {
-    (*m_object)[fieldName(key)] = value.toStdString();
+    writable()[fieldName(key)] = value.toStdString();
     return *this;
 }
 
 Row& Row::set(QAnyStringView key, int value)
 {
-    (*m_object)[fieldName(key)] = value;
+    writable()[fieldName(key)] = value;
     return *this;
 }
 
 Row& Row::set(QAnyStringView key, const Row& value)
 {
-    (*m_object)[fieldName(key)] = *value.m_object;
+    writable()[fieldName(key)] = *value.m_home->fields;
     return *this;
-}
-
-Row Row::clone() const
-{
-    return Row(std::make_shared<Json>(*m_object));
 }
 
 QString Row::toJson() const
 {
-    return QString::fromStdString(m_object->dump(-1, ' ', false, Json::error_handler_t::replace));
+    return QString::fromStdString(m_home->fields->dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 } // namespace velmora

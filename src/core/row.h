@@ -19,10 +19,16 @@ using Rows = std::vector<Row>;
 /// One JSON object: a record from the server, or the data of a pop-up.
 ///
 /// Reading never fails: a missing or mistyped field gives "", 0, false or nothing.
-/// Copies share their fields, so a set() is seen by every holder, the caches included; clone() breaks the link.
+/// A copy is a copy: a set() on it changes no other row. Copies share their fields until one of them writes, so
+/// copying is cheap. A keeper that lets others change its rows hands out a RowEdit.
 class Row {
 public:
     Row();
+    Row(const Row& other);
+    Row(Row&&) noexcept = default;
+    Row& operator=(const Row& other);
+    Row& operator=(Row&&) noexcept = default;
+    ~Row() = default;
     /// A row of text fields: `Row{{"title", title}, {"message", message}}`.
     Row(std::initializer_list<std::pair<QAnyStringView, QString>> fields);
 
@@ -53,15 +59,54 @@ public:
     Row& set(QAnyStringView key, int value);
     Row& set(QAnyStringView key, const Row& value);
 
-    Row clone() const;
     /// Compact JSON text with the fields in their order.
     QString toJson() const;
 
 private:
-    explicit Row(std::shared_ptr<nlohmann::ordered_json> object);
-    const nlohmann::ordered_json& field(QAnyStringView key) const;
+    friend class RowEdit;
+    /// Where a row keeps its fields. A row and the edits of it share one; a copy gets one of its own.
+    struct Home {
+        std::shared_ptr<nlohmann::ordered_json> fields;
+    };
 
-    std::shared_ptr<nlohmann::ordered_json> m_object;
+    explicit Row(std::shared_ptr<nlohmann::ordered_json> object);
+    /// A row that lives in the same home as `kept`.
+    static Row sharing(const Row& kept);
+    const nlohmann::ordered_json& field(QAnyStringView key) const;
+    /// The fields, no longer shared with any copy.
+    nlohmann::ordered_json& writable();
+
+    std::shared_ptr<Home> m_home;
+};
+
+/// A handle on a row where its keeper holds it (a cache, a paged list): what is set through it, the keeper's row has
+/// too, and every edit of it; copies taken before keep what they had.
+class RowEdit {
+public:
+    RowEdit() = default;
+    /// `kept` is the keeper's own row.
+    explicit RowEdit(const Row& kept) : m_row(Row::sharing(kept)) {}
+    RowEdit(const RowEdit& other) : m_row(Row::sharing(other.m_row)) {}
+    RowEdit& operator=(const RowEdit& other)
+    {
+        m_row = Row::sharing(other.m_row);
+        return *this;
+    }
+    RowEdit(RowEdit&&) noexcept = default;
+    RowEdit& operator=(RowEdit&&) noexcept = default;
+    ~RowEdit() = default;
+
+    const Row& operator*() const { return m_row; }
+    const Row* operator->() const { return &m_row; }
+    template <typename Value>
+    RowEdit& set(QAnyStringView key, const Value& value)
+    {
+        m_row.set(key, value);
+        return *this;
+    }
+
+private:
+    Row m_row;
 };
 
 } // namespace velmora

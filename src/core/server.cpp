@@ -28,12 +28,6 @@ std::function<void(const Answer&)>& failureTeller()
 
 } // namespace
 
-Body& Body::operator=(const Body& other)
-{
-    m_fields = other.m_fields.clone();
-    return *this;
-}
-
 Body& Body::text(QAnyStringView key, const QString& value)
 {
     m_fields.set(key, value);

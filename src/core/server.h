@@ -22,10 +22,6 @@ namespace velmora {
 /// The JSON object of a request. Fields are sent in the order they are added.
 class Body {
 public:
-    Body() = default;
-    Body(const Body& other) : m_fields(other.m_fields.clone()) {}
-    Body& operator=(const Body& other);
-
     Body& text(QAnyStringView key, const QString& value);
     Body& number(QAnyStringView key, int value);
 

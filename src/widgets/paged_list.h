@@ -30,25 +30,8 @@ public:
     };
 
     /// A handle on one of the list's records, for changing it where the list keeps it: what is set through the handle,
-    /// the list shows when it next draws the row.
-    class RecordHandle {
-    public:
-        RecordHandle() = default;
-        /// `kept` is a record that the list drew.
-        explicit RecordHandle(const Row& kept) : m_kept(kept) {}
-
-        const Row& operator*() const { return m_kept; }
-        const Row* operator->() const { return &m_kept; }
-        template <typename Value>
-        RecordHandle& set(QAnyStringView key, const Value& value)
-        {
-            m_kept.set(key, value);
-            return *this;
-        }
-
-    private:
-        Row m_kept; // a copy of a Row holds the same fields
-    };
+    /// the list shows when it next draws the row. Made from a record that the list drew.
+    using RecordHandle = RowEdit;
 
     explicit PagedList(Setup setup);
     Q_DISABLE_COPY_MOVE(PagedList)

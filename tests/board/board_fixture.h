@@ -69,8 +69,7 @@ protected:
         const Rows sent = http().sent(path);
         if (sent.empty())
             return "nothing";
-        return sent.back()
-            .clone()
+        return Row(sent.back())
             .set("access_token", "*")
             .toJson()
             .remove(QRegularExpression("[{}\"]"))

@@ -25,7 +25,7 @@ TEST_F(Account, RightsFollowFromTheUserStatus)
         {"badge_have_yn", "Y", "NNY"},
     };
     for (const auto& c : cases) {
-        SetUserStatusInfo(ordinary.clone().set(c.field, c.value));
+        SetUserStatusInfo(Row(ordinary).set(c.field, c.value));
         EXPECT_EQ(GetQuestionFreeTicket() + GetAdmobHidden() + AppConst::BADGE_HAVE_YN, c.ticketAdsBadge) << c.field;
     }
     EXPECT_EQ(AppConst::BADGE_TEXT, "Mentor");

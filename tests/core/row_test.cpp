@@ -37,10 +37,19 @@ TEST(Row, TextThatIsNoObjectGivesAnEmptyRow)
         EXPECT_TRUE(Row::parse(text).isEmpty()) << text;
 }
 
-TEST(Row, CopiesShareTheirFieldsAndClonesDoNot)
+TEST(Row, ACopyIsACopyAndOnlyAnEditChangesTheKeptRow)
 {
-    const Row original{{"z", "한"}, {"a", "\""}};
-    Row(original).set("shared", 1);
-    original.clone().set("own", 2);
-    EXPECT_EQ(original.toJson(), R"({"z":"한","a":"\"","shared":1})");
+    Row kept{{"z", "한"}, {"a", "\""}};
+    const Row before = kept;
+    Row(kept).set("copy", 1);
+    RowEdit edit(kept);
+    RowEdit secondEdit = edit;
+    edit.set("edit", 2);
+    secondEdit.set("second", 3);
+    Row afterwards = kept;
+    afterwards.set("later", 4);
+
+    EXPECT_EQ(kept.toJson(), R"({"z":"한","a":"\"","edit":2,"second":3})");
+    EXPECT_EQ(edit->toJson(), kept.toJson());
+    EXPECT_EQ(before.toJson(), R"({"z":"한","a":"\""})");
 }

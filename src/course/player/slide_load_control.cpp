@@ -143,10 +143,16 @@ void slide_load_control::Step_Auto_Compalete_Call(std::function<void(bool saved)
 
 void slide_load_control::SlideTYpe2TotalRefresh(const QString& slide_detail_seq, const QString& result)
 {
+    const auto mark = [&result](auto& slide) {
+        slide.set("IsCompleteSlide", QString("1")).set("IsVoiceSuccessSlide", result.toInt());
+    };
     for (SlideRecord& slide : SlideType2_Data_Dictionay_Cache) {
         if (slide.text("slide_detail_seq") == slide_detail_seq)
-            slide.set("IsCompleteSlide", QString("1")).set("IsVoiceSuccessSlide", result.toInt());
+            mark(slide);
     }
+    // The step's cached slides show it too, until they are fetched again.
+    if (auto cached = Slide_Server_Data_Cache.edit(RequestStepSeq, "slide_detail_seq", slide_detail_seq))
+        mark(*cached);
     for (Node* page : strip().pages()) {
         if (auto* summary = page->tryGet<VoiceSummaryPage>())
             summary->GetVoiceDataRetreive(SlideType2_Data_Dictionay_Cache);

@@ -73,8 +73,12 @@ void bookmark_data_load::GetMovieDataRetreive()
 {
     node("Rows").destroyChildren();
     node("ScrollView").get<ScrollView>().scrollToTop();
-    for (size_t position = 0; position < Server_Bookmark_Dictionay_Cache.size(); ++position)
-        fillRow(instantiate("MyWordRow", node("Rows")), position);
+    m_wordRows.clear();
+    for (size_t position = 0; position < Server_Bookmark_Dictionay_Cache.size(); ++position) {
+        Node& row = instantiate("MyWordRow", node("Rows"));
+        m_wordRows.emplace_back(&row);
+        fillRow(row, position);
+    }
     node("NodataFound2").setPosX(hasWord(0) ? Theme::parked : 0);
 }
 
@@ -93,13 +97,13 @@ void bookmark_data_load::fillRow(Node& row, size_t position)
 
 void bookmark_data_load::setResult(const QString& slide_detail_seq, int result)
 {
-    const std::vector<Node*> rows = node("Rows").findAll("WordRow");
-    for (size_t position = 0; position < rows.size(); ++position) {
-        Row& word = Server_Bookmark_Dictionay_Cache.at(position);
-        if (word.text("slide_detail_seq") == slide_detail_seq) {
-            word.set("IsCompleteSlide", "1").set("IsVoiceSuccessSlide", result);
-            fillRow(*rows[position], position);
-        }
+    for (size_t position = 0; position < Server_Bookmark_Dictionay_Cache.size(); ++position) {
+        Row& word = Server_Bookmark_Dictionay_Cache[position];
+        if (word.text("slide_detail_seq") != slide_detail_seq)
+            continue;
+        word.set("IsCompleteSlide", "1").set("IsVoiceSuccessSlide", result);
+        if (Node* row = m_wordRows.at(position).get())
+            fillRow(*row, position);
     }
 }
 

@@ -36,6 +36,8 @@ private:
     static void leave();
 
     Rows Server_Bookmark_Dictionay_Cache;
+    /// The row drawn for each word, in the same order.
+    std::vector<NodeRef> m_wordRows;
     int RequestLevelSeq = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "core/app_const.h"
 #include "core/stored_values.h"
 #include "core/text.h"
+#include "core/user_change.h"
 #include "main/notices/news_detail.h"
 #include "platform/services.h"
 #include "widgets/blinkers.h"
@@ -18,6 +19,8 @@ void header_menu_control::onCreate()
 {
     EXPOSE(onClick_TopMenuView);
     EXPOSE(closeTopMenu);
+    // A reload of the user may come after the header has been drawn, when one before it failed.
+    onUserChange(*this, [this] { SetUserInfo(); });
 }
 
 void header_menu_control::onStart()

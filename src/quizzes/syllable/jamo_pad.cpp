@@ -24,7 +24,11 @@ void quiz_template3_character::GetCharacterData_List(const QString& quiz_detail_
     // The letters are what the learner answers with, so a failure is told; the page then lets the learner pass it.
     loadPadLetters(
         *this, "/quiz3/get/character", body, "Q" + quiz_detail_seq,
-        [this](const Rows& letters) { GetCharacterDataRetreive(letters); }, [this] { onFailure(); });
+        [this](const Rows& letters) { GetCharacterDataRetreive(letters); },
+        [this] {
+            if (onFailure)
+                onFailure();
+        });
 }
 
 void quiz_template3_character::GetCharacterDataRetreive(const Rows& letters)

@@ -61,10 +61,17 @@ void QuizPage::fillFrame(const SlideRecord& record)
 
 void QuizPage::onUpdate(double /*frameTime*/)
 {
-    if (IsSildePositioned || std::abs(node().posX()) >= centredWithin)
+    if (std::abs(node().posX()) >= centredWithin)
         return;
-    IsSildePositioned = true;
-    node("btnNext").setColor(nextButtonReady);
+    if (!std::exchange(IsSildePositioned, true))
+        node("btnNext").setColor(nextButtonReady);
+    // Told as the learner comes to the page: not while the pages before it are played, nor behind the host's panel
+    // while it is still being put together.
+    const auto* strip = dynamic_cast<const Component*>(host());
+    if (m_unanswerable && strip && isPanelOpen(strip->node()) && !isPanelOpen("LoadingView")) {
+        m_unanswerable = false;
+        showFailure();
+    }
 }
 
 void QuizPage::btn_Next_Click(Node& button)
@@ -107,7 +114,7 @@ void QuizPage::disarmConfirm()
 
 void QuizPage::offerWayOn()
 {
-    showFailure();
+    m_unanswerable = true;
     node("btnNext").setShown(true);
 }
 

@@ -40,7 +40,7 @@ protected:
     void disarmConfirm();
     /// Lets "btnListen" play the file, or hides it when there is none.
     void offerVoice(const QString& voice_name);
-    /// Says that the page cannot be answered, and lets the learner pass it.
+    /// Lets the learner pass a page that cannot be answered, and says so as the learner comes to it.
     void offerWayOn();
 
     bool isFirstTimeRanking() const { return IsRankingQuiz && !IsQuizStepCompelete; }
@@ -104,6 +104,8 @@ private:
     std::optional<bool> m_successPopup;
     /// The stage check did not get through. The next answer, or the next button, asks again.
     bool m_stageCheckOwed = false;
+    /// What the page is answered with could not be loaded, and the learner has not been told yet.
+    bool m_unanswerable = false;
     bool m_locked = false;
     int m_awaited = 0; ///< requests and moves under way
 };

@@ -197,16 +197,17 @@ TEST_F(QuizFlow, ARankingPageTakesOneAnswerAndKeepsItOnALaterVisit)
     }
 }
 
-TEST_F(QuizFlow, ASyllableQuizWhoseLettersDidNotComeSaysSoAndCanBePassed)
+TEST_F(QuizFlow, ASyllableQuizWhoseLettersDidNotComeSaysSoWhenItIsReachedAndCanBePassed)
 {
     http().answer(letters, "", 0);
     for (const Mode mode : {Normal, Ranking}) {
         SCOPED_TRACE(mode);
         play({quiz(4), twoSyllables()}, mode);
-        EXPECT_EQ(text("WindowConfirmPopUp/WindowsMessage"), tr("E001"));
-        run("tap WindowConfirmPopUp/btnClose");
+        EXPECT_FALSE(shown("WindowConfirmPopUp"));
         answer(mode == Ranking ? QStringList{"SelectBox2", "btnConfirm"} : QStringList{"SelectBox2"});
         EXPECT_EQ(text("QuizNo"), "2 / 2");
+        EXPECT_EQ(text("WindowConfirmPopUp/WindowsMessage"), tr("E001"));
+        run("tap WindowConfirmPopUp/btnClose");
         answer({"btnNext"});
         EXPECT_TRUE(shown("StepCompleteView"));
     }

@@ -37,6 +37,8 @@ constexpr Habit action{Complains, Complains};
 constexpr Habit actionByStatus{Complains, Stays, Complains};
 /// Only an answer that names a result gets a message.
 constexpr Habit actionByResult{Stays, Stays, Complains};
+/// Told when the learner reaches the page that needed it, which lies a few pages after the load.
+constexpr Habit toldOnArrival{Stays, Stays};
 
 struct Caller {
     const char* path;
@@ -73,7 +75,7 @@ constexpr Caller callers[] = {
     {"/slide/get/list", "slides_voice_practice", action},
     {"/slide/get/info", "slides_my_words", silent},
     {"/slide/get/character", "slides_letters", action},
-    {"/quiz3/get/character", "quiz_daily", action},
+    {"/quiz3/get/character", "quiz_daily", toldOnArrival},
     // A set that is short of playable quizzes cannot be played either.
     {"/today/get/quiz", "quiz_daily", {Complains, Complains, Complains, Complains, Complains}},
 

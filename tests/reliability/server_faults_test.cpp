@@ -37,6 +37,8 @@ constexpr Habit action{Complains, Complains};
 constexpr Habit actionByStatus{Complains, Stays, Complains};
 /// Only an answer that names a result gets a message.
 constexpr Habit actionByResult{Stays, Stays, Complains};
+/// Told when the learner reaches the page that needed it, which lies a few pages after the load.
+constexpr Habit toldOnArrival{Stays, Stays};
 
 struct Caller {
     const char* path;
@@ -73,17 +75,17 @@ constexpr Caller callers[] = {
     {"/slide/get/list", "slides_voice_practice", action},
     {"/slide/get/info", "slides_my_words", silent},
     {"/slide/get/character", "slides_letters", action},
-    {"/quiz3/get/character", "quiz_daily", silent},
+    {"/quiz3/get/character", "quiz_daily", toldOnArrival},
     // A set that is short of playable quizzes cannot be played either.
     {"/today/get/quiz", "quiz_daily", {Complains, Complains, Complains, Complains, Complains}},
 
     {"/slide2/complete/success", "slides_voice_practice", silent},
     {"/slide9/complete/info", "slides_record_yourself", silent},
     {"/slide2/complete/skip", "slides_record_yourself", action},
-    {"/quiz/complete/success", "quiz_ranking", silent},
-    {"/quiz/complete/fail", "quiz_ranking", silent},
+    {"/quiz/complete/success", "quiz_ranking", action},
+    {"/quiz/complete/fail", "quiz_ranking", action},
     {"/step/complete/info", "course_lesson", silent},
-    {"/stage/complete/check", "quiz_stage-clear", silent},
+    {"/stage/complete/check", "quiz_stage-clear", action},
 
     {"/voice/get/list", "listening_sequence", action},
     {"/slide7/get/voice", "slides_phrases_and_video", action},

@@ -85,7 +85,7 @@ TEST_F(HttpTest, WhatIsNotAWholeAnswerIsANetworkFailure)
     }
 }
 
-// Qt sends a request again when its connection closes before the answer; a GET it may, as it only reads.
+// Qt would send a request again when its connection closes before the answer. A GET still may be: it only reads.
 TEST_F(HttpTest, APostWhoseAnswerNeverCameIsNotSentAgain)
 {
     const HttpRequest post{.method = HttpMethod::Post, .url = url, .body = "{\"a\":1}"};

@@ -40,8 +40,8 @@ private:
 };
 
 /// A request body that can be read only once. Qt sends a request again when its connection closes before the answer;
-/// to do so it rewinds the body, which this one refuses, so the request ends as a failure instead: the server may
-/// well have acted on the first, and a second could pay, post or buy twice.
+/// to do so it rewinds the body, which this one refuses once any of it has been read, so the request ends as a
+/// failure instead: the server may well have acted on the first, and a second could pay, post or buy twice.
 class OnceBody final : public QIODevice {
 public:
     explicit OnceBody(QByteArray bytes) : m_bytes(std::move(bytes))
@@ -202,6 +202,8 @@ std::unique_ptr<Transfer> NetworkHttp::send(const HttpRequest& request)
         auto* body = new OnceBody(request.body);
         outgoing.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
         outgoing.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        // The refusal above is what HTTP/1.1 does with it; HTTP/2 has ways of its own to send a stream again.
+        outgoing.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
         reply = m_manager->post(outgoing, body);
         body->setParent(reply);
     } else {

@@ -207,16 +207,19 @@ TEST_F(Lobby, AfterAFailedStartTheRoadGoesOnOnceTheServerAnswers)
 }
 
 // The language file and the application information both come from this server.
-TEST_F(Lobby, AServerThatDripsOrFloodsIsUnreachableAndTheBuiltInTextsServe)
+TEST_F(Lobby, AServerThatDripsFloodsOrSendsElsewhereIsUnreachableAndTheBuiltInTextsServe)
 {
     using test::LoopbackServer;
     const QByteArray texts = R"(<a><data id="Network_Error">From the server</data></a>)";
+    LoopbackServer elsewhere;
+    elsewhere.reply = LoopbackServer::answer(200, texts);
     const struct {
         QByteArray reply;
         std::chrono::milliseconds drip;
     } servers[] = {
         {LoopbackServer::answer(200, texts + QByteArray(1000, ' ')), std::chrono::milliseconds(50)},
         {LoopbackServer::answer(200, texts + QByteArray(9 << 20, ' ')), {}},
+        {LoopbackServer::answer(307, {}, "Location: " + elsewhere.url().toUtf8() + "/app/get/info\r\n"), {}},
     };
     for (const auto& [reply, drip] : servers) {
         LoopbackServer server;
@@ -228,6 +231,7 @@ TEST_F(Lobby, AServerThatDripsOrFloodsIsUnreachableAndTheBuiltInTextsServe)
         run("wait 1 \n expect shown Unreachable");
         EXPECT_EQ(text("WindowConfirmPopUp/WindowsMessage"), "A network error has occurred.");
     }
+    EXPECT_EQ(elsewhere.requests, 0);
 }
 
 TEST_F(Lobby, NoNetworkIsToldInTheLearnersLanguage)

@@ -2,6 +2,7 @@
 
 #include "core/app_const.h"
 #include "core/dates.h"
+#include "core/download_limits.h"
 #include "core/stored_values.h"
 #include "engine/clock.h"
 #include "engine/component.h"
@@ -130,6 +131,7 @@ engine::Task ServerAPIComm::Post(QString url, QString pPostJsonData, onComplete 
     post.url = withCacheBreaker(url);
     post.headers.emplace_back("Content-Type", "application/json");
     post.body = pPostJsonData.toUtf8();
+    post.limits = limits::answer;
     auto transfer = platform::services().http->send(post);
     while (!transfer->done())
         co_await engine::nextFrame();

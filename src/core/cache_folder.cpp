@@ -1,6 +1,7 @@
 #include "core/cache_folder.h"
 
 #include "core/dates.h"
+#include "core/download_limits.h"
 #include "core/edition.h"
 #include "core/log.h"
 #include "core/paths.h"
@@ -29,6 +30,14 @@ QFileInfoList cachedFiles(const QStringList& patterns)
     return files;
 }
 
+platform::HttpLimits limitsOf(const QString& name)
+{
+    if (name == AppConst::GetLanguageFileName())
+        return limits::languageFile;
+    const bool sound = name.endsWith(".mp3", Qt::CaseInsensitive) || name.endsWith(".wav", Qt::CaseInsensitive);
+    return sound ? limits::sound : limits::picture;
+}
+
 } // namespace
 
 QString cachePath(const QString& name)
@@ -52,6 +61,7 @@ engine::Task downloadContent(QString name)
     platform::HttpRequest get;
     get.url = AppConst::GetImageServerURL() + name;
     get.downloadTo = cachePath(name);
+    get.limits = limitsOf(name);
     // A full path names a recording, which the content host does not have and need not hear of.
     if (get.downloadTo.isEmpty() || QDir::isAbsolutePath(name))
         co_return;

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QMap>
 #include <QStringList>
 
 #include <functional>
@@ -69,8 +70,8 @@ inline Rows Server_GameItem_Data_Dictionay_Cache;
 inline Rows Rangking_Dictionay_Cache1, Rangking_Dictionay_Cache2, Rangking_Dictionay_Cache3, Rangking_Dictionay_Cache4,
     Rangking_Dictionay_Cache5, Rangking_Dictionay_Cache6, Rangking_Dictionay_Cache7;
 
-/// The answers of the running ranking quiz in their order: "OK" or "NG".
-inline QStringList Quiz_Result_Cache;
+/// The answers of the running ranking quiz, "OK" or "NG", one for each page that has one, by the page's place.
+inline QMap<int, QString> Quiz_Result_Cache;
 
 /// Empties all of the above and marks each list stale.
 void Server_Data_Collection_Clear();

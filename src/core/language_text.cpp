@@ -1,6 +1,7 @@
 #include "core/language_text.h"
 
 #include "core/cache_folder.h"
+#include "core/download_limits.h"
 #include "core/edition.h"
 
 #include <QFile>
@@ -18,11 +19,12 @@ using Dictionary = QHash<QString, QString>;
 
 Dictionary LocalLaunageDictionay;
 
-/// Every "data" element of the file, at any depth. Empty when the file is missing or unsound in any way.
+/// Every "data" element of the file, at any depth. Empty when the file is missing, larger than a language file may
+/// be, or unsound in any way.
 Dictionary readFile(const QString& path)
 {
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || file.size() > limits::languageFile.bytes || !file.open(QIODevice::ReadOnly))
         return {};
 
     Dictionary texts;

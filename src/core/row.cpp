@@ -13,6 +13,10 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
+/// Deeper than any answer or stored value goes. Copying and writing JSON recurse once a level, so a deeper text could
+/// take the whole stack.
+constexpr int deepestNesting = 64;
+
 std::string fieldName(QAnyStringView key)
 {
     return key.toString().toStdString();
@@ -56,8 +60,14 @@ Row::Row(std::initializer_list<std::pair<QAnyStringView, QString>> fields) : Row
 
 Row Row::parse(const QString& json)
 {
-    Json parsed = Json::parse(json.toStdString(), nullptr, /*allow_exceptions=*/false);
-    return parsed.is_object() ? Row(std::make_shared<Json>(std::move(parsed))) : Row();
+    bool tooDeep = false;
+    const auto limitDepth = [&tooDeep](int depth, Json::parse_event_t event, const Json&) {
+        const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        tooDeep = tooDeep || (opens && depth >= deepestNesting);
+        return !tooDeep;
+    };
+    Json parsed = Json::parse(json.toStdString(), limitDepth, /*allow_exceptions=*/false);
+    return parsed.is_object() && !tooDeep ? Row(std::make_shared<Json>(std::move(parsed))) : Row();
 }
 
 const Json& Row::field(QAnyStringView key) const

@@ -32,7 +32,7 @@ public:
     /// A row of text fields: `Row{{"title", title}, {"message", message}}`.
     Row(std::initializer_list<std::pair<QAnyStringView, QString>> fields);
 
-    /// The object written in `json`; an empty row when the text is anything else.
+    /// The object written in `json`; an empty row when the text is anything else, or nests more than 64 deep.
     static Row parse(const QString& json);
 
     /// True when the field is present and not null.

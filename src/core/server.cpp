@@ -3,6 +3,7 @@
 #include "core/app_const.h"
 #include "core/caches.h"
 #include "core/dates.h"
+#include "core/download_limits.h"
 #include "core/request_classes.h"
 #include "core/self_check_control.h"
 #include "core/stored_values.h"
@@ -158,6 +159,7 @@ engine::Task ServerAPIComm::Post(QString url, QString pPostJsonData, onComplete 
     post.url = withCacheBreaker(url);
     post.headers.emplace_back("Content-Type", "application/json");
     post.body = pPostJsonData.toUtf8();
+    post.limits = limits::answer;
     auto transfer = platform::services().http->send(post);
     while (!transfer->done())
         co_await engine::nextFrame();

@@ -107,7 +107,8 @@ namespace ServerAPIComm {
 
 using onComplete = std::function<void(const QString& resultJson, int httpstatus)>;
 
-/// Posts the JSON text and calls back once. No time-out, retry or queue, and nothing is logged.
+/// Posts the JSON text once and calls back once. An answer beyond the limits of `limits::answer` is a network
+/// failure; there is no retry or queue, and nothing is logged.
 engine::Task Post(QString url, QString pPostJsonData, onComplete callback);
 
 } // namespace ServerAPIComm

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 #include <utility>
 
@@ -12,6 +13,14 @@ namespace platform {
 using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
 
 enum class HttpMethod { Get, Post };
+
+/// How much of an answer may come, and how long the whole transfer may take; beyond either it is a network failure.
+/// The defaults suit an answer of an application server.
+struct HttpLimits {
+    qint64 bytes = 8LL << 20;
+    /// Real time, as the transfer runs on it.
+    std::chrono::milliseconds time = std::chrono::seconds(30);
+};
 
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
@@ -23,11 +32,13 @@ struct HttpRequest {
     /// When set, the answer is streamed to this file instead of HttpResponse::body. Missing folders are made, and
     /// the file appears under this name only once it is whole and the status is 200.
     QString downloadTo{};
+    HttpLimits limits{};
 };
 
 struct HttpResponse {
-    /// 0 when no whole answer came: no connection, a bad certificate, a cut-off body, a long silence, or a download
-    /// that could not be stored. `error` then says why.
+    /// 0 when no whole answer came: no connection, a bad certificate, a cut-off body, a long silence, a redirect to
+    /// another origin, an answer beyond the request's limits, or a download that could not be stored. `error` then
+    /// says why. A POST is sent once: when its answer is lost it is not sent again.
     int status = 0;
     QByteArray body{};
     HttpHeaders headers{};

@@ -33,7 +33,7 @@ void ChoicePage::fill(const SlideRecord& record)
 
 void ChoicePage::onClick_SelectBox(int answer)
 {
-    if (!hasBeenCentred() || isBusy())
+    if (!hasBeenCentred() || isBusy() || !takesNewAnswer())
         return;
     Node& box = numbered("SelectBox", answer);
     const auto read = [this, given = QString::number(answer)] { return Attempt{given == slide_answer, given}; };

@@ -1,4 +1,7 @@
 // A quiz page from an answer to the next page: judging, the reports, the stage check and the result views.
+//
+// What the learner is told follows what the server has: "That's right!" shows once the server has taken the answer,
+// a request that fails is told, and what it was for is sent again by the next answer or the next button.
 #include "quizzes/quiz_page.h"
 
 #include "core/caches.h"
@@ -6,15 +9,22 @@
 #include "course/player/slide_load_control.h"
 #include "course/results/quiz_result_control.h"
 #include "course/results/quiz_result_view_control.h"
+#include "widgets/popups.h"
 
 namespace velmora {
+namespace {
+
+constexpr QColor answeredBar(174, 232, 248);
+
+} // namespace
 
 using ClientOperationHistory::completedQuizzes;
 
 Task QuizPage::SelectBox_Act(ReadAttempt read)
 {
     co_await seconds(pressDelay);
-    const Attempt attempt = read();
+    // A ranking answer that did not get through is the one that is sent again, whatever the picks say now.
+    const Attempt attempt = m_unsent && isFirstTimeRanking() ? *m_unsent : read();
     if (isFirstTimeRanking()) {
         judgeForRanking(attempt);
     } else {
@@ -29,6 +39,9 @@ Task QuizPage::SelectBox_Act(ReadAttempt read)
 
 void QuizPage::judgeForRanking(const Attempt& attempt)
 {
+    if (m_kept)
+        return;
+    m_unsent = attempt;
     if (attempt.right)
         SetQuizCompleteSuccess();
     else
@@ -37,21 +50,45 @@ void QuizPage::judgeForRanking(const Attempt& attempt)
 
 void QuizPage::judgeWithPopup(const Attempt& attempt)
 {
-    quiz_result_control::showAnswer(attempt.right, IsFirstAnswer && countsFirstAnswer());
-    if (attempt.right)
-        SetQuizCompleteSuccess();
-    else if (IsCompleteSlide == "0")
-        marker().IsFirstFail = true;
+    const bool firstAnswer = IsFirstAnswer && countsFirstAnswer();
+    if (!attempt.right) {
+        quiz_result_control::showAnswer(false, firstAnswer);
+        if (IsCompleteSlide == "0")
+            marker().IsFirstFail = true;
+        return;
+    }
+    m_successPopup = firstAnswer;
+    const bool requestDue = (!m_successRecorded && mayReport()) || m_stageCheckOwed;
+    if (!requestDue)
+        showConfirmedSuccess();
+    SetQuizCompleteSuccess();
 }
 
-// An answer counts once the server has it, so that the score on screen is the one that the server keeps.
-void QuizPage::countForRanking(bool right)
+void QuizPage::showConfirmedSuccess()
 {
-    if (!isFirstTimeRanking() || std::exchange(m_counted, true))
+    if (const std::optional<bool> firstAnswer = std::exchange(m_successPopup, std::nullopt))
+        quiz_result_control::showAnswer(true, *firstAnswer);
+}
+
+void QuizPage::keep(bool right, bool givenNow)
+{
+    if (!isFirstTimeRanking() || m_kept)
         return;
-    Server_Data_Collection::Quiz_Result_Cache.append(right ? "OK" : "NG");
-    if (!right)
+    m_kept = right;
+    m_unsent.reset();
+    Server_Data_Collection::Quiz_Result_Cache[this_slide_count] = right ? "OK" : "NG";
+    if (!right && givenNow)
         marker().IsFirstFail = true;
+    showAsAnswered();
+}
+
+void QuizPage::showAsAnswered()
+{
+    node("CompleteImage").setShown(true);
+    node("CompleteImage").setPicture(*m_kept ? "Character/voice_success" : "Character/voice_fail");
+    node("BottomBackImage").setColor(answeredBar);
+    disarmConfirm();
+    node("btnNext").setShown(true);
 }
 
 void QuizPage::SetQuizCompleteSuccess()
@@ -86,13 +123,14 @@ Body QuizPage::reportBody() const
 
 void QuizPage::CompleteQuizCallBack(bool right, const Answer& answer)
 {
-    countForRanking(right);
+    keep(right, true);
     IsCompleteSlide = right ? "1" : "2";
     m_successRecorded = right;
-    if (right) {
-        CommonUtility::SetQuizSlideClearServerTimeClear(stage_seq, step_seq);
+    // Either way the step's list now differs from the server's, and a new visit must not take another answer.
+    CommonUtility::SetQuizSlideClearServerTimeClear(stage_seq, step_seq);
+    if (right)
         ClientOperationHistory::OperationAdd(completedQuizzes, quiz_detail_seq);
-    }
+    showConfirmedSuccess();
     if (!answer.data().has("step_complete"))
         return;
 
@@ -107,19 +145,21 @@ void QuizPage::CompleteQuizCallBack(bool right, const Answer& answer)
 
 void QuizPage::Complete_Stage_Check()
 {
+    m_stageCheckOwed = true; // until the server has answered
     const Body body = Body().user().text("stage_seq", stage_seq).text("level_seq", level_seq);
     post("/stage/complete/check", body, [this](const Answer& answer) { CompleteStageCheckCallBack(answer); });
 }
 
+// An answer that does not say whether the stage is complete is taken as a no: the page goes on, and the stage list,
+// which is loaded again, shows what the server has.
 void QuizPage::CompleteStageCheckCallBack(const Answer& answer)
 {
-    if (!answer.data().has("stage_complete"))
-        return;
+    m_stageCheckOwed = false;
+    showConfirmedSuccess();
     const bool stageComplete = answer.data().text("stage_complete") == "1";
-    if (stageComplete) {
-        CommonUtility::SetStageClearServerTimeClear(level_seq);
+    CommonUtility::SetStageClearServerTimeClear(level_seq);
+    if (stageComplete)
         CommonUtility::UpdateCompleteStageCount();
-    }
     if (isFirstTimeRanking())
         QuizResultAppear(stageComplete);
     else if (stageComplete)
@@ -133,14 +173,22 @@ void QuizPage::post(const QString& path, const Body& body, OnAnswer onOk)
     ++m_awaited;
     request(*this, path, body, [this, onOk = std::move(onOk)](const Answer& answer) {
         --m_awaited;
-        if (answer.ok())
+        if (succeededOrTold(answer)) {
             onOk(answer);
+            return;
+        }
+        m_successPopup.reset();
     });
 }
 
 void QuizPage::goOnWithoutReport(bool right)
 {
-    countForRanking(right);
+    keep(right, true);
+    m_unsent.reset();
+    if (m_stageCheckOwed) {
+        Complete_Stage_Check();
+        return;
+    }
     slide_load_control* player = stepPlayer();
     const bool lastQuiz = marker().IsLastQuizSlide;
     if (lastQuiz && isFirstTimeRanking())
@@ -153,7 +201,7 @@ void QuizPage::goOnWithoutReport(bool right)
 
 void QuizPage::Next_Slide_Move()
 {
-    handOver([this] { host()->Next_Slide_Move(); });
+    handOver([this] { askForNextPage(); });
 }
 
 void QuizPage::QuizResultAppear(bool IsNewCompelteStage)
@@ -172,7 +220,7 @@ void QuizPage::handOver(std::function<void()> action)
     ++m_awaited;
     after(pressDelay, [this, action = std::move(action)] {
         --m_awaited;
-        m_locked = m_counted = false;
+        m_locked = false;
         action();
     });
 }

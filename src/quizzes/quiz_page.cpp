@@ -1,10 +1,12 @@
 // What a quiz page shows and which taps it takes. What follows an answer is in quiz_flow.cpp.
 #include "quizzes/quiz_page.h"
 
+#include "core/stored_entry.h"
 #include "core/voice.h"
 #include "course/player/slide_layout_resize.h"
 #include "course/player/slide_load_control.h"
 #include "widgets/page_dots.h"
+#include "widgets/popups.h"
 
 namespace velmora {
 namespace {
@@ -28,6 +30,11 @@ void QuizPage::SetDetailData(const SlideRecord& record)
 
     fillFrame(record);
     fill(record);
+    // A ranking answer given on an earlier visit still counts, and the page takes no other.
+    const bool reported =
+        ClientOperationHistory::IsOperation(ClientOperationHistory::completedQuizzes, quiz_detail_seq);
+    if (isFirstTimeRanking() && (IsCompleteSlide == "1" || IsCompleteSlide == "2" || reported))
+        keep(m_successRecorded || reported, false);
     node().get<slide_layout_resize>().SetQuizLayoutResize();
 }
 
@@ -54,10 +61,17 @@ void QuizPage::fillFrame(const SlideRecord& record)
 
 void QuizPage::onUpdate(double /*frameTime*/)
 {
-    if (IsSildePositioned || std::abs(node().posX()) >= centredWithin)
+    if (std::abs(node().posX()) >= centredWithin)
         return;
-    IsSildePositioned = true;
-    node("btnNext").setColor(nextButtonReady);
+    if (!std::exchange(IsSildePositioned, true))
+        node("btnNext").setColor(nextButtonReady);
+    // Told as the learner comes to the page: not while the pages before it are played, nor behind the host's panel
+    // while it is still being put together.
+    const auto* strip = dynamic_cast<const Component*>(host());
+    if (m_unanswerable && strip && isPanelOpen(strip->node()) && !isPanelOpen("LoadingView")) {
+        m_unanswerable = false;
+        showFailure();
+    }
 }
 
 void QuizPage::btn_Next_Click(Node& button)
@@ -65,12 +79,16 @@ void QuizPage::btn_Next_Click(Node& button)
     if (!hasBeenCentred() || isBusy())
         return;
     playPress(button);
-    Next_Slide_Move();
+    // On an answered ranking page, or after a stage check that did not get through, this leads on as the answer did.
+    if (m_stageCheckOwed || (isFirstTimeRanking() && m_kept))
+        goOnWithoutReport(m_kept.value_or(true));
+    else
+        Next_Slide_Move();
 }
 
 void QuizPage::btn_Prev_Click(Node& button)
 {
-    pressThen(button, [this] { host()->Prev_Slide_Move(); });
+    pressThen(button, [this] { askForPreviousPage(); });
 }
 
 void QuizPage::onClick_Confrim(Node& button, ReadAttempt read)
@@ -92,6 +110,12 @@ void QuizPage::disarmConfirm()
 {
     node("btnConfirm").setColor(Theme::grey);
     node("btnConfirm").onRelease({});
+}
+
+void QuizPage::offerWayOn()
+{
+    m_unanswerable = true;
+    node("btnNext").setShown(true);
 }
 
 void QuizPage::offerVoice(const QString& voice_name)

@@ -40,6 +40,8 @@ protected:
     void disarmConfirm();
     /// Lets "btnListen" play the file, or hides it when there is none.
     void offerVoice(const QString& voice_name);
+    /// Lets the learner pass a page that cannot be answered, and says so as the learner comes to it.
+    void offerWayOn();
 
     bool isFirstTimeRanking() const { return IsRankingQuiz && !IsQuizStepCompelete; }
     bool isReview() const { return IsRankingQuiz && IsQuizStepCompelete; }
@@ -47,6 +49,9 @@ protected:
     bool hasBeenCentred() const { return IsSildePositioned; }
     /// An answer, a report or a move is under way.
     bool isBusy() const { return m_locked || m_awaited > 0; }
+    /// Whether a pick may change. In a ranking step that is not complete yet, a page takes one answer: once the
+    /// server keeps it, or while an answer that it did not get waits to be sent again, the picks stay as they are.
+    bool takesNewAnswer() const { return !isFirstTimeRanking() || (!m_kept && !m_unsent); }
 
     QString quiz_detail_seq;
 
@@ -62,7 +67,10 @@ private:
     Task SelectBox_Act(ReadAttempt read);
     void judgeForRanking(const Attempt& attempt);
     void judgeWithPopup(const Attempt& attempt);
-    void countForRanking(bool right);
+    /// The ranking answer that the server keeps for this page: counted once, in page order, and shown as answered.
+    /// One given on this visit and missed comes back at the end of the strip.
+    void keep(bool right, bool givenNow);
+    void showAsAnswered();
     /// Each reports the answer, or goes on without a report when none is due.
     void SetQuizCompleteSuccess();
     void SetQuizCompleteFail(const QString& user_answer);
@@ -71,8 +79,11 @@ private:
     void CompleteQuizCallBack(bool right, const Answer& answer);
     void Complete_Stage_Check();
     void CompleteStageCheckCallBack(const Answer& answer);
+    /// Tells the learner of a failure; `onOk` hears of success.
     void post(const QString& path, const Body& body, OnAnswer onOk);
     void goOnWithoutReport(bool right);
+    /// The right-answer pop-up that waits for the server to confirm the answer.
+    void showConfirmedSuccess();
     void Next_Slide_Move();
     void QuizResultAppear(bool IsNewCompelteStage);
     /// Runs `action` after a beat and then takes input again.
@@ -85,8 +96,16 @@ private:
     bool IsRankingQuiz = false;
     bool IsFirstAnswer = true;
     bool IsSildePositioned = false;
-    /// The ranking list has this visit's answer, which further tries after a failed request must not add to.
-    bool m_counted = false;
+    /// In a ranking step: whether the answer that the server keeps is right, once it keeps one.
+    std::optional<bool> m_kept;
+    /// A ranking answer that was confirmed and did not reach the server. The next confirm sends it again.
+    std::optional<Attempt> m_unsent;
+    /// Whether the right-answer pop-up, held until the server confirms, counts a first answer.
+    std::optional<bool> m_successPopup;
+    /// The stage check did not get through. The next answer, or the next button, asks again.
+    bool m_stageCheckOwed = false;
+    /// What the page is answered with could not be loaded, and the learner has not been told yet.
+    bool m_unanswerable = false;
     bool m_locked = false;
     int m_awaited = 0; ///< requests and moves under way
 };

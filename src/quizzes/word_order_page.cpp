@@ -60,6 +60,8 @@ void quiz_template6_character_control::SetCharacterBuoonControl()
 
 void quiz_template6_character_control::onClick_btnCharacter(Node& chip)
 {
+    if (!isLive())
+        return;
     chip.onPress({});
     chip.setColor(Theme::used);
     pressThen(chip, [this, word = chip.text()] { onWord(word); });
@@ -96,13 +98,17 @@ void quiz_template6_play::fill(const SlideRecord& record)
     node("AnswerText").setText(tr("072"));
     node("AnswerText").setShown(mayRevealAnswer());
     node("AnswerText").onRelease([this](Node& button) { onClick_btnView(button); });
-    node("btnClear").onRelease([this](Node& button) { chips().OnClick_Reset(button); });
+    node("btnClear").onRelease([this](Node& button) {
+        if (takesNewAnswer())
+            chips().OnClick_Reset(button);
+    });
 
     QStringList words;
     for (const char* key : wordKeys)
         words.append(record.text(key));
     chips().RandomSetting(words);
     chips().SetCharacterBuoonControl();
+    chips().isLive = [this] { return takesNewAnswer(); };
     chips().onWord = [this](const QString& word) { appendWord(word); };
     chips().onReset = [this] {
         node("UserAnswerText").setText({});

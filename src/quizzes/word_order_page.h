@@ -15,6 +15,8 @@ public:
     Task Reset_Act();
     void OnClick_Reset(Node& button);
 
+    /// Whether a chip may be used.
+    std::function<bool()> isLive = [] { return true; };
     std::function<void(const QString& word)> onWord;
     std::function<void()> onReset;
 

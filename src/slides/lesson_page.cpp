@@ -46,18 +46,12 @@ void LessonPage::showPicture(const QString& nodeName, const QString& fileName)
 
 void LessonPage::btn_Next_Click(Node& button)
 {
-    pressThen(button, [this] {
-        if (host())
-            host()->Next_Slide_Move();
-    });
+    pressThen(button, [this] { askForNextPage(); });
 }
 
 void LessonPage::btn_Prev_Click(Node& button)
 {
-    pressThen(button, [this] {
-        if (host())
-            host()->Prev_Slide_Move();
-    });
+    pressThen(button, [this] { askForPreviousPage(); });
 }
 
 void LessonPage::onClick_btnClose(Node& button)

@@ -101,7 +101,7 @@ bool succeededOrTold(const Answer& answer, const FailureNotice& failure = {});
 /// Fills a yes/no pop-up and shows it in front. `yes` is dropped when `owner` is gone.
 void askYesNo(Component& owner, const Notice& question, std::function<void()> yes,
               const QString& popup = "WindowOkCancelPopUp");
-/// The same with an answer for "No" too, which the back key gives as well.
+/// The same with an answer for "No" too. The back key only closes the pop-up.
 void askYesOrNo(Component& owner, const Notice& question, std::function<void()> yes, std::function<void()> no,
                 const QString& popup = "WindowOkCancelPopUp");
 /// Says that the coins do not suffice, and offers the shop.

@@ -19,12 +19,13 @@ TEST_F(Texts, ComeFromTheDownloadedFileUnlessItIsUnsound)
         {"<a>" + entry + entry + "</a>", "Mentor"},
         {"<a>" + entry + "<data>no id</data></a>", "Mentor"},
         {"<html>Sign in to this Wi-Fi</html>", "Mentor"},
+        {"<a>" + entry + QByteArray(1 << 20, ' ') + "</a>", "Mentor"},
     };
     for (const auto& [file, text] : cases) {
         writeCacheFile("language/ENGXmlFile.xml", file);
         LanguageText::unload();
         LanguageText::SetLanguage();
-        EXPECT_EQ(LanguageText::GetDisplayText("083"), text) << file.constData();
+        EXPECT_EQ(LanguageText::GetDisplayText("083"), text) << file.left(100).constData();
     }
 }
 

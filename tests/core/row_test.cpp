@@ -37,6 +37,16 @@ TEST(Row, TextThatIsNoObjectGivesAnEmptyRow)
         EXPECT_TRUE(Row::parse(text).isEmpty()) << text;
 }
 
+TEST(Row, NestingBeyondSixtyFourLevelsGivesAnEmptyRow)
+{
+    const auto nested = [](int levels) {
+        return R"({"result":"OK","data":)" + QString(levels - 1, '[') + QString(levels - 1, ']') + "}";
+    };
+    EXPECT_EQ(Row::parse(nested(64)).text("result"), "OK");
+    for (const int levels : {65, 50000})
+        EXPECT_TRUE(Row::parse(nested(levels)).isEmpty()) << levels;
+}
+
 TEST(Row, ACopyIsACopyAndOnlyAnEditChangesTheKeptRow)
 {
     Row kept{{"z", "한"}, {"a", "\""}};

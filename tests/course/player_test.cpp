@@ -136,6 +136,18 @@ TEST_F(Player, AMissedQuizComesBackTwiceAndTheLastOneOnce)
     EXPECT_EQ(next(), "end");
 }
 
+TEST_F(Player, ATapDuringTheCheerUpsHoldMovesNoFurtherThanTheCheerUp)
+{
+    signIn();
+    play(QStringList(10, "L1"));
+    for (int page = 0; page < 4; ++page)
+        run(QString("tap Slide%1/RightButton \n wait 1.5").arg(page));
+    run("tap Slide4/RightButton \n wait 2 \n tap WindowInterCheerup/btnClose");
+    // The cheer-up moves the strip on 9.2 seconds after the tap; this tap's move would come 0.1 seconds later.
+    run("wait 7.1 \n tap Slide4/RightButton \n wait 2");
+    EXPECT_EQ(strip().centredPage()->name(), "Slide5");
+}
+
 TEST_F(Player, TheDotsMarkTheCurrentCardAndPageAndStandOutFromTheirStrip)
 {
     signIn();

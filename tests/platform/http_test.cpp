@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,65 @@ TEST_F(HttpTest, WhatIsNotAWholeAnswerIsANetworkFailure)
     for (const QString& address : {url, "file://" + QCoreApplication::applicationFilePath(), QString()}) {
         const auto response = fetch(http, {.url = address});
         EXPECT_TRUE(response.networkFailure() && response.body.isEmpty() && !response.error.isEmpty());
+    }
+}
+
+// Qt would send a request again when its connection closes before the answer. A GET still may be: it only reads.
+TEST_F(HttpTest, APostWhoseAnswerNeverCameIsNotSentAgain)
+{
+    const HttpRequest post{.method = HttpMethod::Post, .url = url, .body = "{\"a\":1}"};
+    for (const bool onAKeptConnection : {false, true}) {
+        if (onAKeptConnection) {
+            server.reply = "HTTP/1.1 200 X\r\nContent-Length: 2\r\n\r\nok";
+            server.hangUp = false;
+            EXPECT_TRUE(fetch(http, post).ok());
+        }
+        server.requests = 0;
+        server.reply = {};
+        server.hangUp = true;
+        EXPECT_TRUE(fetch(http, post).networkFailure());
+        EXPECT_EQ(server.requests, 1) << "on a kept connection: " << onAKeptConnection;
+    }
+}
+
+TEST_F(HttpTest, ARedirectToAnotherOriginIsANetworkFailureAndReachesNobody)
+{
+    LoopbackServer elsewhere;
+    elsewhere.reply = answer(200, "taken for the server's");
+    for (const int status : {301, 302, 307, 308}) {
+        server.reply =
+            LoopbackServer::answer(status, {}, "Location: " + elsewhere.url().toUtf8() + "/user/auth/info\r\n");
+        for (const HttpMethod method : {HttpMethod::Post, HttpMethod::Get}) {
+            const auto response = fetch(http, {.method = method, .url = url, .body = "{\"user_key\":\"k\"}"});
+            EXPECT_TRUE(response.networkFailure() && response.body.isEmpty()) << status;
+        }
+    }
+    EXPECT_EQ(elsewhere.requests, 0);
+}
+
+TEST_F(HttpTest, ATransferPastItsDeadlineIsANetworkFailureEvenWhileBytesKeepComing)
+{
+    server.reply = answer(200, "one byte at a time");
+    server.drip = 20ms;
+    const QElapsedTimer clock;
+    const auto response = fetch(http, {.url = url, .limits = {.time = 200ms}});
+    EXPECT_TRUE(response.networkFailure());
+    EXPECT_LT(clock.elapsed(), 1000);
+}
+
+TEST_F(HttpTest, AnAnswerBeyondItsSizeLimitIsANetworkFailureAndLeavesNoFile)
+{
+    const QByteArray body(1000, 'x');
+    const QByteArray unannounced = "HTTP/1.1 200 X\r\nConnection: close\r\n\r\n" + body;
+    for (const QByteArray& reply : {answer(200, body), answer(404, body), unannounced}) {
+        server.reply = reply;
+        for (const QString& downloadTo : {QString(), target}) {
+            const HttpRequest request{.url = url, .downloadTo = downloadTo, .limits = {.bytes = 999}};
+            const auto response = fetch(http, request);
+            EXPECT_TRUE(response.networkFailure() && response.body.isEmpty()) << reply.left(15).constData();
+            EXPECT_TRUE(downloadedFiles().isEmpty());
+        }
+        EXPECT_TRUE(fetch(http, {.url = url, .limits = {.bytes = 1000}}).body == body);
     }
 }
 

@@ -79,7 +79,10 @@ TEST_F(QuizResults, StarsThatWereNotEarnedFallAndSoundAsTheyLand)
 {
     // Twice, because the stars must come back for the next result.
     for (const auto& [right, kept] : {std::pair{3, 0}, {11, 2}}) {
-        Server_Data_Collection::Quiz_Result_Cache = answers(right, 20 - right);
+        Server_Data_Collection::Quiz_Result_Cache.clear();
+        for (const QString& answer : answers(right, 20 - right))
+            Server_Data_Collection::Quiz_Result_Cache.insert(int(Server_Data_Collection::Quiz_Result_Cache.size()),
+                                                             answer);
         showPanel("QuizResultView");
         sceneNode("QuizResultView").get<quiz_result_view_control>().SetQuizResult();
         run("wait 4");

@@ -22,6 +22,8 @@ struct Habit {
     Reaction refused = unreadable; ///< not "OK"
     Reaction noData = Stays;
     Reaction badFields = Stays;
+    /// Nothing is said at once, but the learner is told on reaching what needed the answer.
+    bool toldLater = false;
 
     Reaction to(Fault fault) const
     {
@@ -36,13 +38,15 @@ constexpr Habit awaitedList{ErrorScene, Complains};
 constexpr Habit action{Complains, Complains};
 /// Status 200 counts as success unless the answer names another result.
 constexpr Habit actionByStatus{Complains, Stays, Complains};
+/// Told when the learner reaches the page that needed it, which lies a few pages after the load.
+constexpr Habit toldOnArrival{Stays, Stays, Stays, Stays, Stays, true};
 
-/// A told path is told at least when no answer comes.
+/// A told path is told at least when no answer comes, or as soon as the learner reaches what needed it.
 constexpr bool agreesWith(const Habit& habit, RequestClass requestClass)
 {
     const auto tells = [](Reaction reaction) { return reaction == Complains || reaction == ErrorScene; };
     if (requestClass == RequestClass::Told)
-        return tells(habit.unanswered);
+        return tells(habit.unanswered) || habit.toldLater;
     return habit.unanswered == Stays && habit.unreadable == Stays && habit.refused == Stays && habit.noData == Stays &&
            habit.badFields == Stays;
 }
@@ -54,8 +58,6 @@ struct Caller {
     std::optional<Habit> own = {};
     /// How many of the tour's requests to the path are answered well first.
     int spared = 0;
-    /// Why the screen does not yet react as the class of the path asks; the case is skipped until it does.
-    const char* untold = nullptr;
 
     RequestClass requestClass() const { return requestPath(path).requestClass; }
     Habit habit() const { return own.value_or(requestClass() == RequestClass::Told ? action : silent); }
@@ -87,17 +89,17 @@ constexpr Caller callers[] = {
     {"/slide/get/list", "slides_voice_practice"},
     {"/slide/get/info", "slides_my_words"},
     {"/slide/get/character", "slides_letters"},
-    {.path = "/quiz3/get/character", .tour = "quiz_daily", .untold = "the quiz page passes over this failure"},
+    {"/quiz3/get/character", "quiz_daily", toldOnArrival},
     // A set that is short of playable quizzes cannot be played either.
     {"/today/get/quiz", "quiz_daily", Habit{Complains, Complains, Complains, Complains, Complains}},
 
     {"/slide2/complete/success", "slides_voice_practice"},
     {"/slide9/complete/info", "slides_record_yourself"},
     {"/slide2/complete/skip", "slides_record_yourself"},
-    {.path = "/quiz/complete/success", .tour = "quiz_ranking", .untold = "the quiz page passes over this failure"},
-    {.path = "/quiz/complete/fail", .tour = "quiz_ranking", .untold = "the quiz page passes over this failure"},
+    {"/quiz/complete/success", "quiz_ranking"},
+    {"/quiz/complete/fail", "quiz_ranking"},
     {"/step/complete/info", "course_lesson"},
-    {.path = "/stage/complete/check", .tour = "quiz_stage-clear", .untold = "the quiz page passes over this failure"},
+    {"/stage/complete/check", "quiz_stage-clear"},
 
     {"/voice/get/list", "listening_sequence"},
     {"/slide7/get/voice", "slides_phrases_and_video"},
@@ -189,8 +191,6 @@ TEST_P(ServerFault, IsSurvived)
 {
     const Caller& caller = std::get<0>(GetParam());
     const Fault fault = std::get<1>(GetParam()).first;
-    if (caller.untold)
-        GTEST_SKIP() << caller.untold;
     begin(caller.tour, [this, caller, fault](const platform::HttpRequest& request, platform::HttpResponse& answer) {
         if (QUrl(request.url).path() != caller.path || ++m_answers <= caller.spared)
             return;

@@ -1,7 +1,9 @@
 #include "core/cache_folder.h"
 #include "core/stored_values.h"
+#include "platform/services.h"
 #include "startup/google_auth_bridge.h"
 #include "support/app_test.h"
+#include "support/loopback_server.h"
 
 using namespace velmora;
 using namespace velmora::CommonUtility;
@@ -27,6 +29,23 @@ protected:
         sceneNode("GoogleAuthBridge").get<GoogleAuthBridge>().FirebaseAutheUpdate("identity", "4");
         run("wait 1");
     }
+};
+
+/// Shortens every transfer's deadline, so that a test need not wait for it.
+class Impatient : public platform::Http {
+public:
+    explicit Impatient(std::shared_ptr<platform::Http> real) : m_real(std::move(real)) {}
+
+    std::unique_ptr<platform::Transfer> send(const platform::HttpRequest& request) override
+    {
+        platform::HttpRequest shortened = request;
+        shortened.limits.time = std::min(request.limits.time, std::chrono::milliseconds(300));
+        return m_real->send(shortened);
+    }
+    bool busy() const override { return m_real->busy(); }
+
+private:
+    std::shared_ptr<platform::Http> m_real;
 };
 
 } // namespace
@@ -169,8 +188,12 @@ TEST_F(Lobby, TheSignInPopUpLinksWithoutTheTerms)
 TEST_F(Lobby, AfterAFailedStartTheRoadGoesOnOnceTheServerAnswers)
 {
     launchWithAccount();
-    for (const auto& [body, status] :
-         {std::pair<QByteArray, int>{"", 0}, {"<html>Bad gateway</html>", 502}, {R"({"result":"-1"})", 200}}) {
+    const QByteArray nestedTooDeep =
+        R"({"result":"OK","data":[)" + QByteArray(50000, '[') + QByteArray(50000, ']') + "]}";
+    for (const auto& [body, status] : {std::pair<QByteArray, int>{"", 0},
+                                       {"<html>Bad gateway</html>", 502},
+                                       {R"({"result":"-1"})", 200},
+                                       {nestedTooDeep, 200}}) {
         http().answer("/app/get/info", body, status);
         enter("1_lobby");
         if (status != 200)
@@ -181,6 +204,34 @@ TEST_F(Lobby, AfterAFailedStartTheRoadGoesOnOnceTheServerAnswers)
 
     http().answer("/app/get/info", R"({"result":"OK","data":[{"version":"2.2.0"}]})");
     run("tap btnTryAgain \n wait 1 \n expect hidden Unreachable \n expect shown btnStart");
+}
+
+// The language file and the application information both come from this server.
+TEST_F(Lobby, AServerThatDripsFloodsOrSendsElsewhereIsUnreachableAndTheBuiltInTextsServe)
+{
+    using test::LoopbackServer;
+    const QByteArray texts = R"(<a><data id="Network_Error">From the server</data></a>)";
+    LoopbackServer elsewhere;
+    elsewhere.reply = LoopbackServer::answer(200, texts);
+    const struct {
+        QByteArray reply;
+        std::chrono::milliseconds drip;
+    } servers[] = {
+        {LoopbackServer::answer(200, texts + QByteArray(1000, ' ')), std::chrono::milliseconds(50)},
+        {LoopbackServer::answer(200, texts + QByteArray(9 << 20, ' ')), {}},
+        {LoopbackServer::answer(307, {}, "Location: " + elsewhere.url().toUtf8() + "/app/get/info\r\n"), {}},
+    };
+    for (const auto& [reply, drip] : servers) {
+        LoopbackServer server;
+        server.reply = reply;
+        server.drip = drip;
+        server.hangUp = drip.count() == 0;
+        launch("--server " + server.url());
+        platform::services().http = std::make_shared<Impatient>(platform::services().http);
+        run("wait 1 \n expect shown Unreachable");
+        EXPECT_EQ(text("WindowConfirmPopUp/WindowsMessage"), "A network error has occurred.");
+    }
+    EXPECT_EQ(elsewhere.requests, 0);
 }
 
 TEST_F(Lobby, NoNetworkIsToldInTheLearnersLanguage)

@@ -2,6 +2,9 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <utility>
 
 namespace velmora::test {
 
@@ -43,19 +46,42 @@ public:
 
     QByteArray reply;
     bool hangUp = true;
+    /// When set, the reply goes out one byte at a time at this pace.
+    std::chrono::milliseconds drip{0};
+    /// How many whole requests have come, on any connection.
+    int requests = 0;
 
 private:
     void receive(QTcpSocket& socket)
     {
+        if (std::exchange(m_whole, false))
+            m_received.clear(); // the next request on a kept connection
         m_received += socket.readAll();
         if (!m_received.contains("\r\n\r\n") || body().size() < header("Content-Length").toInt())
             return;
+        m_whole = true;
+        ++requests;
+        if (drip.count() > 0)
+            return dripTo(socket);
         socket.write(reply);
         if (hangUp)
             socket.disconnectFromHost();
     }
 
+    void dripTo(QTcpSocket& socket)
+    {
+        auto* timer = new QTimer(&socket);
+        connect(timer, &QTimer::timeout, [&socket, timer, rest = reply]() mutable {
+            if (rest.isEmpty())
+                return timer->stop();
+            socket.write(rest.first(1));
+            rest.remove(0, 1);
+        });
+        timer->start(drip);
+    }
+
     QByteArray m_received;
+    bool m_whole = false;
 };
 
 } // namespace velmora::test

@@ -40,6 +40,14 @@ public:
 protected:
     /// The nearest host above the page; null for a page outside any strip.
     PageHost* host() const;
+    /// Each asks the host to move the strip, unless the strip has moved away from this page since: a move is asked
+    /// for a beat or a request after the tap that wants it, and meanwhile another may have run (the mid-step cheer-up
+    /// moves the strip when its time is up). A page outside a strip always asks.
+    void askForNextPage() const;
+    void askForPreviousPage() const;
+
+private:
+    bool isCentred() const;
 };
 
 /// What a quiz page adds, because it can be queued again.

@@ -53,7 +53,7 @@ void quiz_result_view_control::SetQuizResult()
     for (Node* bound : node("Bounds").childNodes()) // they were parked with the view
         bound->get<Collider>().sync();
 
-    const QStringList& answers = Server_Data_Collection::Quiz_Result_Cache;
+    const QStringList answers = Server_Data_Collection::Quiz_Result_Cache.values();
     const int score = quizScore(answers);
     node("Score").setText(withUnitAttached(groupDigits(score), "071"));
     node("ResultText").setText(tr(quizVerdictId(answers, stepPlayer()->RequestStageSeq)));

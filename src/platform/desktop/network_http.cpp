@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTemporaryFile>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,7 +13,7 @@
 namespace platform {
 namespace {
 
-constexpr qint64 DownloadBufferSize = 256LL * 1024;
+constexpr qint64 ReadBufferSize = 256LL * 1024;
 
 /// A file that takes its name only when it is whole. Unlike QSaveFile it does not wait for the disk, which takes
 /// several frames; a download can be fetched again.
@@ -38,17 +39,52 @@ private:
     QString m_target;
 };
 
+/// A request body that can be read only once. Qt sends a request again when its connection closes before the answer;
+/// to do so it rewinds the body, which this one refuses once any of it has been read, so the request ends as a
+/// failure instead: the server may well have acted on the first, and a second could pay, post or buy twice.
+class OnceBody final : public QIODevice {
+public:
+    explicit OnceBody(QByteArray bytes) : m_bytes(std::move(bytes))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    qint64 size() const override { return m_bytes.size(); }
+    bool seek(qint64 position) override { return m_read ? position == pos() : QIODevice::seek(position); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        m_read = true;
+        const qint64 count = std::min(maxSize, m_bytes.size() - pos());
+        std::copy_n(m_bytes.constData() + pos(), count, data);
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    bool m_read = false;
+};
+
 class NetworkTransfer final : public Transfer {
 public:
-    NetworkTransfer(std::shared_ptr<QNetworkAccessManager> manager, QNetworkReply* reply, const QString& downloadTo)
-        : m_manager(std::move(manager)), m_reply(reply)
+    NetworkTransfer(std::shared_ptr<QNetworkAccessManager> manager, QNetworkReply* reply, const HttpRequest& request)
+        : m_manager(std::move(manager)), m_reply(reply), m_limit(request.limits.bytes)
     {
-        if (!downloadTo.isEmpty()) {
-            m_file.emplace(downloadTo);
-            reply->setReadBufferSize(DownloadBufferSize);
-        }
+        if (!request.downloadTo.isEmpty())
+            m_file.emplace(request.downloadTo);
+        // Qt then reads no further ahead of us, so no more than a buffer beyond the limit is ever held.
+        reply->setReadBufferSize(ReadBufferSize);
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &m_receiver, [this] { checkAnnouncedLength(); });
         QObject::connect(reply, &QNetworkReply::readyRead, &m_receiver, [this] { receive(); });
         QObject::connect(reply, &QNetworkReply::finished, &m_receiver, [this] { finish(); });
+        // A real-time timer, as the transfer runs on real time; the app's clock may stand while it waits.
+        m_deadline.setSingleShot(true);
+        QObject::connect(&m_deadline, &QTimer::timeout, &m_receiver, [this, limit = request.limits.time] {
+            fail(QString("No whole answer within %1 ms").arg(limit.count()));
+        });
+        m_deadline.start(request.limits.time);
     }
 
     ~NetworkTransfer() override
@@ -69,9 +105,18 @@ public:
 private:
     int status() const { return m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
     bool savesToFile() const { return m_file && status() == 200; }
+    QString tooLarge() const { return QString("The answer is larger than %1 bytes").arg(m_limit); }
+
+    void checkAnnouncedLength()
+    {
+        if (m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > m_limit)
+            fail(tooLarge());
+    }
 
     void receive()
     {
+        if (m_received + m_reply->bytesAvailable() > m_limit)
+            return fail(tooLarge());
         const QByteArray bytes = m_reply->readAll();
         m_received += bytes.size();
         if (!savesToFile())
@@ -91,6 +136,8 @@ private:
     {
         if (m_reply->isOpen())
             receive();
+        if (m_done)
+            return;
         if (!answeredWhole()) {
             m_response = {.error = m_reply->errorString()};
         } else if (savesToFile() && (m_unwritable || !m_file->commit())) {
@@ -99,13 +146,29 @@ private:
             m_response.status = status();
             m_response.headers = m_reply->rawHeaderPairs();
         }
+        end();
+    }
+
+    void fail(const QString& error)
+    {
+        m_reply->disconnect(&m_receiver);
+        m_reply->abort();
+        m_response = {.error = error};
+        end();
+    }
+
+    void end()
+    {
+        m_deadline.stop();
         m_file.reset();
         m_done = true;
     }
 
     std::shared_ptr<QNetworkAccessManager> m_manager;
     std::unique_ptr<QNetworkReply> m_reply;
+    qint64 m_limit;
     QObject m_receiver;
+    QTimer m_deadline;
     std::optional<Download> m_file;
     HttpResponse m_response;
     qint64 m_received = 0;
@@ -126,15 +189,27 @@ std::unique_ptr<Transfer> NetworkHttp::send(const HttpRequest& request)
 
     QNetworkRequest outgoing(url);
     outgoing.setTransferTimeout(static_cast<int>(m_silenceLimit.count()));
+    // A redirect to another host, port or scheme would hand the request's keys to whoever the server names.
+    outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     for (const auto& [name, value] : request.headers) {
         if (name.compare("Transfer-Encoding", Qt::CaseInsensitive) != 0)
             outgoing.setRawHeader(name, value);
     }
     if (!m_manager)
         m_manager = std::make_shared<QNetworkAccessManager>();
-    auto* reply =
-        request.method == HttpMethod::Post ? m_manager->post(outgoing, request.body) : m_manager->get(outgoing);
-    return std::make_unique<NetworkTransfer>(m_manager, reply, request.downloadTo);
+    QNetworkReply* reply = nullptr;
+    if (request.method == HttpMethod::Post) {
+        auto* body = new OnceBody(request.body);
+        outgoing.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
+        outgoing.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        // The refusal above is what HTTP/1.1 does with it; HTTP/2 has ways of its own to send a stream again.
+        outgoing.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+        reply = m_manager->post(outgoing, body);
+        body->setParent(reply);
+    } else {
+        reply = m_manager->get(outgoing);
+    }
+    return std::make_unique<NetworkTransfer>(m_manager, reply, request);
 }
 
 bool NetworkHttp::busy() const

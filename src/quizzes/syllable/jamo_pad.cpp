@@ -21,8 +21,14 @@ int dividedRoundingUp(int count, int by)
 void quiz_template3_character::GetCharacterData_List(const QString& quiz_detail_seq)
 {
     const Body body = Body().user().text("quiz_detail_seq", quiz_detail_seq).signedIn();
-    loadPadLetters(*this, "/quiz3/get/character", body, "Q" + quiz_detail_seq,
-                   [this](const Rows& letters) { GetCharacterDataRetreive(letters); });
+    // The letters are what the learner answers with, so a failure is told; the page then lets the learner pass it.
+    loadPadLetters(
+        *this, "/quiz3/get/character", body, "Q" + quiz_detail_seq,
+        [this](const Rows& letters) { GetCharacterDataRetreive(letters); },
+        [this] {
+            if (onFailure)
+                onFailure();
+        });
 }
 
 void quiz_template3_character::GetCharacterDataRetreive(const Rows& letters)
@@ -45,7 +51,7 @@ void quiz_template3_character::GetCharacterDataRetreive(const Rows& letters)
             continue;
         showLetterPicture(key, picture);
         key.onPress([this, number = i + 1, letter](Node& pressed) {
-            if (std::exchange(IsClickSelecting, true))
+            if (!isLive() || std::exchange(IsClickSelecting, true))
                 return;
             playPress(pressed);
             start(Character_Seclect_Act(number, letter));

@@ -15,12 +15,18 @@ void quiz_template3_play::fill(const SlideRecord& record)
         setInputOnScreen(true);
         disarmConfirm();
     };
-    for (const char* name : {"btnClear", "btnTryAgain"})
-        node(name).onRelease([this](Node& button) { block().OnClick_Reset(button); });
+    for (const char* name : {"btnClear", "btnTryAgain"}) {
+        node(name).onRelease([this](Node& button) {
+            if (takesNewAnswer())
+                block().OnClick_Reset(button);
+        });
+    }
 
     auto& pad = node("UserTouchBlock").get<quiz_template3_character>();
+    pad.isLive = [this] { return takesNewAnswer(); };
     pad.onPick = [this](int number, const QString& letter) { block().pick(number, letter); };
     pad.onPickSettled = [this] { armConfirm([this] { return Confirm_Check(); }); };
+    pad.onFailure = [this] { offerWayOn(); };
     pad.GetCharacterData_List(quiz_detail_seq);
     fitToScreen(node(), {{.names = {"btnTryAgain"}, .up = -1}});
 }

@@ -12,7 +12,7 @@ class quiz_template3_play : public QuizPage {
 public:
     void SetQuizRestudyInit() override;
     /// Moves on at once, whatever is under way.
-    void onClick_btnNext() { host()->Next_Slide_Move(); }
+    void onClick_btnNext() { askForNextPage(); }
 
 private:
     double retryDelay() const override { return 0; }

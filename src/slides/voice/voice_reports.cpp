@@ -82,8 +82,8 @@ void VoicePage::VoiceSkipSlideCallBack(const Answer& answer, const QString& slid
     showOutcome(m_savedOutcome = Outcome::Skipped);
     skipAccepted();
     // Not from under a recording or a sound that was started while the answer was on its way.
-    if (host() && !m_blocked)
-        host()->Next_Slide_Move();
+    if (!m_blocked)
+        askForNextPage();
 }
 
 } // namespace velmora

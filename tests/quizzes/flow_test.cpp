@@ -110,7 +110,6 @@ TEST_F(QuizFlow, AStageCheckThatDidNotGetThroughIsToldAndAskedAgain)
     for (const Case& c : {Case{Normal, {"SelectBox2"}, {"SelectBox2"}, "WindowMyStageStatus"},
                           Case{Ranking, {"SelectBox2", "btnConfirm"}, {"btnNext"}, "QuizResultView"}}) {
         SCOPED_TRACE(c.view.toStdString());
-        const int stages = AppConst::STAGE_COMPLETE_COUNT.toInt();
         http().answer(stageCheck, "", 0);
         play({quiz(4)}, c.mode, true);
         answer(c.answer);
@@ -118,6 +117,8 @@ TEST_F(QuizFlow, AStageCheckThatDidNotGetThroughIsToldAndAskedAgain)
         EXPECT_FALSE(shown(c.view));
 
         run("tap WindowConfirmPopUp/btnClose");
+        // The lost check may have paid the stage's coins, so the user has been loaded again by now.
+        const int stages = AppConst::STAGE_COMPLETE_COUNT.toInt();
         http().answer(stageCheck, R"({"result":"OK","data":{"stage_complete":"1"}})");
         answer(c.again);
         EXPECT_TRUE(shown(c.view));

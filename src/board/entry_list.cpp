@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "core/text_height.h"
 #include "core/user_change.h"
+#include "engine/text_block.h"
 #include "mypage/profile/user_profile_setup.h"
 #include "widgets/avatar.h"
 
@@ -23,13 +24,16 @@ void showAuthor(Node& row, const Learner& author)
 }
 
 /// The desired height allows two lines for each one. So the label measures with tight lines, and opens them up
-/// afterwards to fill the block.
+/// afterwards to fill the block. A row shows at most as much as the longest text that an editor takes, so that a
+/// hostile one cannot hold up the list.
 void showText(Label& block, const QString& serverText, qreal margin)
 {
     constexpr qreal minimumHeight = 160, openedSpacing = 1.65;
-    const qreal desired = CommonUtility::GetDesiredHeight(block, serverText);
+    constexpr qsizetype longestShown = 2000;
+    const QString text = engine::cutToLength(serverText, longestShown);
+    const qreal desired = CommonUtility::GetDesiredHeight(block, text);
     block.setLineSpacing(openedSpacing);
-    block.setText(resolveEscapes(serverText));
+    block.setText(resolveEscapes(text));
     block.setHeight(std::max(minimumHeight, std::max(desired, block.preferredHeight()) + margin));
 }
 

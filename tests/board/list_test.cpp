@@ -83,6 +83,21 @@ TEST_F(Lists, ShowAnyTextWholeAndLiterallyWithoutOverlap)
     expectWhole("BoardReplyParent", "board_reply_detail");
 }
 
+TEST_F(Lists, ARowShowsOnlyTheStartOfAnEndlessText)
+{
+    const QString endless = QStringList(25'000, "はい。").join('\n');
+    serve(posts, {entry(7, someone, endless)});
+    serve(replies, {entry(21, someone, endless), entry(22)});
+    enter("10_board");
+    press(sceneNode("btnDetail"));
+    const QString start = endless.left(1999) + u'…';
+    EXPECT_EQ(rowsOf("BoardParent").front()->child("board_detail").text(), start);
+    const std::vector<Node*> replies = rowsOf("BoardReplyParent");
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies.front()->child("board_reply_detail").text(), start);
+    EXPECT_EQ(replies.back()->child("board_reply_detail").text(), "Hello");
+}
+
 TEST_F(Lists, APostGrowsByItsRepliesAndShrinksBack)
 {
     serve(posts, {entry(1)});

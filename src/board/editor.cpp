@@ -43,7 +43,7 @@ void Editor::open(const QString& id, const QString& serverText, bool editable)
 std::optional<QString> Editor::checkedText(const QString& titleId)
 {
     const QString text = node(m_inputName).text().replace(u'"', u'\u201D');
-    if (!text.isEmpty() && text.size() <= m_maxLength)
+    if (hasVisibleLength(text, 1, m_maxLength))
         return text;
     showInfo({tr(titleId), tr("E002")});
     return std::nullopt;

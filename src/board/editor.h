@@ -30,7 +30,8 @@ protected:
     const QString& entryId() const { return m_entryId; }
     bool isNew() const { return m_entryId == newId; }
 
-    /// What was typed, ready to be sent. When that is empty or too long, the learner is told so instead.
+    /// What was typed, ready to be sent as it stands. When it shows nothing or is too long, not counting what shows
+    /// nothing at its ends, the learner is told so instead.
     std::optional<QString> checkedText(const QString& titleId);
     /// Asks, and sends the change on "yes". A refusal leaves the panel open with its text.
     void confirm(const Notice& question, const Change& change);

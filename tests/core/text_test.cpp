@@ -24,6 +24,28 @@ TEST(Text, EscapesForLinksAndGroupsDigits)
     EXPECT_TRUE(QRegularExpression("^[A-Za-z]{6}\\d\\d$").match(RandomNickName()).hasMatch());
 }
 
+TEST(Text, CountsOnlyWhatShowsBetweenBlanksAndInvisibleMarksAtTheEnds)
+{
+    const struct {
+        QString typed, visible;
+    } cases[] = {
+        {"", ""},
+        {" \t\r\n\n", ""},
+        {"\u200B\u200B\u200B\u200B", ""},                 // zero-width spaces
+        {"\uFEFF\u200D\u2060\u00AD\u200E", ""},           // BOM, joiner, soft hyphen, direction
+        {"\u3164\u115F\uFFA0", ""},                       // Hangul fillers
+        {QString::fromUcs4(U"\U000E0020\U000E007F"), ""}, // tags, beyond 16 bits
+        {"\u3000\u00A0 Mina\u2028\u200C", "Mina"},
+        {"\u200Ba\u200B b\u200B", "a\u200B b"}, // inner marks count
+        {"😀\n", "😀"},
+        {QString(u'\xD83D') + "x", QString(u'\xD83D') + "x"}, // a lone surrogate is not a blank
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(visiblePart(c.typed), c.visible) << "case " << &c - cases;
+    EXPECT_TRUE(hasVisibleLength(u"\n가나다라\u200B", 4, 4));
+    EXPECT_FALSE(hasVisibleLength(u"\u200B\u200B\u200B\u200B", 1, 10));
+}
+
 TEST(Dates, TellsHowOldAServerDateIs)
 {
     const engine::VirtualClock clock(QDateTime({2026, 1, 10}, {12, 0}));

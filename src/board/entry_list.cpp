@@ -1,5 +1,6 @@
 #include "board/entry_list.h"
 
+#include "core/counts.h"
 #include "core/dates.h"
 #include "core/log.h"
 #include "core/stored_values.h"
@@ -165,7 +166,7 @@ void EntryList::countVote(const QString& id, const Vote& vote)
     if (!voted)
         return;
     if (good)
-        voted->set("good_count", (*voted)->number("good_count") + 1);
+        voted->set("good_count", oneMore((*voted)->number("good_count")));
     redraw();
     // The redraw closes whatever was open above this row, which would carry the row off the screen.
     if (const Node* row = m_list->rowNode(id))

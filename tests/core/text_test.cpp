@@ -1,3 +1,5 @@
+#include "core/app_const.h"
+#include "core/caches.h"
 #include "core/dates.h"
 #include "core/text.h"
 #include "engine/clock.h"
@@ -22,6 +24,20 @@ TEST(Text, EscapesForLinksAndGroupsDigits)
     EXPECT_EQ(groupDigits(1234566.6).replace(QRegularExpression("\\D"), ","), "1,234,567");
     EXPECT_EQ(groupDigits(qQNaN()), "0");
     EXPECT_TRUE(QRegularExpression("^[A-Za-z]{6}\\d\\d$").match(RandomNickName()).hasMatch());
+}
+
+TEST(Counts, StayAtTheLimitOfTheirType)
+{
+    const auto digits = [](double value) { return groupDigits(value).remove(QRegularExpression("[^-\\d]")); };
+    EXPECT_EQ(digits(1e22), "9223372036854774784");
+    EXPECT_EQ(digits(-1e22), "-9223372036854774784");
+    EXPECT_EQ(digits(2147483647.4), "2147483647");
+
+    for (const auto& [stored, counted] : {std::pair{"", "1"}, {"41", "42"}, {"2147483647", "2147483647"}}) {
+        AppConst::STAGE_COMPLETE_COUNT = stored;
+        UpdateCompleteStageCount();
+        EXPECT_EQ(AppConst::STAGE_COMPLETE_COUNT, counted);
+    }
 }
 
 TEST(Dates, TellsHowOldAServerDateIs)

@@ -54,7 +54,7 @@ void BoardMgmt::BoardReplyUnPapulate(Node& row)
 
 void BoardMgmt::OnClick_BoardReplyOpen(Node& row, const PagedList::RecordHandle& post)
 {
-    BoardReplyWrite::current().WriteInit(BoardReplyMgmt::of(row, post));
+    BoardReplyWrite::current().WriteInit(BoardReplyMgmt::of(row, post).thread());
 }
 
 void BoardMgmt::OnClick_EditOpen(const BoardPostRecord& post)

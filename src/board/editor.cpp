@@ -65,6 +65,11 @@ void Editor::confirm(const Notice& question, const Change& change)
     });
 }
 
+EditedList& editedList()
+{
+    return sceneNode("SceneControl").get<EditedList>();
+}
+
 void Editor::close(Node& button, std::function<void()> then)
 {
     pressThen(button, [this, then = std::move(then)] {

@@ -7,6 +7,22 @@
 
 namespace velmora {
 
+/// What the panels of a scene tell the list whose entries they write. The list sits on "SceneControl" and implements
+/// this; a panel knows nothing else of it.
+class EditedList {
+public:
+    /// After a save or a delete.
+    virtual void entriesChanged() = 0;
+    /// After the panel was closed without a change.
+    virtual void editorClosed() = 0;
+
+protected:
+    ~EditedList() = default;
+};
+
+/// The list of the active scene.
+EditedList& editedList();
+
 /// A panel in which the learner writes, changes or deletes one entry.
 class Editor : public Controller {
 protected:

@@ -1,5 +1,6 @@
 #include "board/entry_list.h"
 
+#include "core/counts.h"
 #include "core/dates.h"
 #include "core/log.h"
 #include "core/stored_values.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int paging_row = 10;
 constexpr int operatorUser = 100;
+/// The server's answer to a vote that it holds already.
+constexpr const char* votedBefore = "-1";
 
 void showAuthor(Node& row, const Learner& author)
 {
@@ -149,27 +152,31 @@ void EntryList::sendVote(const QString& id, const Vote& vote)
     // The loading view must go even if this list does not live to see the answer, so its own component asks.
     request(sceneNode("LoadingView").get<Button_Effect>(), vote.path, Body().text(m_kind.idField, id).signedIn(),
             [vote, title = m_kind.voteTitleId,
-             count = guard([this, id, vote] { countVote(id, vote); })](const Answer& answer) {
+             count = guard([this, id, vote](bool isNew) { countVote(id, vote, isNew); })](const Answer& answer) {
                 logDebug((vote.opinion == Vote::Good ? "GoodUpdateCallBack:" : "BadUpdateCallBack:") + answer.text() +
                          ",httpstatus:" + QString::number(answer.status()));
-                if (succeededOrTold(answer, {title})) {
+                // The server keeps votes by account and the device by id, so one cast on another device is news here.
+                const bool castBefore = answer.status() == 200 && answer.result() == votedBefore;
+                if (castBefore || succeededOrTold(answer, {title})) {
                     hideLoading();
-                    count();
+                    count(!castBefore);
                 }
             });
 }
 
-void EntryList::countVote(const QString& id, const Vote& vote)
+void EntryList::countVote(const QString& id, const Vote& vote, bool isNew)
 {
     const bool good = vote.opinion == Vote::Good;
     ClientOperationHistory::OperationAdd(vote.history, id);
-    showInfo({.title = tr(m_kind.voteTitleId), .message = tr(good ? "M002" : "M051"), .picture = false});
+    const QString message = !isNew ? "Board_CountedBefore" : good ? "M002" : "M051";
+    showInfo({.title = tr(m_kind.voteTitleId), .message = tr(message), .picture = false});
 
     std::optional<PagedList::RecordHandle> voted = m_list->find(id);
     if (!voted)
         return;
-    if (good)
-        voted->set("good_count", (*voted)->number("good_count") + 1);
+    // A vote cast before is in the count that the server sent.
+    if (good && isNew)
+        voted->set("good_count", oneMore((*voted)->number("good_count")));
     redraw();
     // The redraw closes whatever was open above this row, which would carry the row off the screen.
     if (const Node* row = m_list->rowNode(id))

@@ -10,11 +10,6 @@
 
 namespace velmora {
 
-ListScreen& ListScreen::current()
-{
-    return sceneNode("SceneControl").get<ListScreen>();
-}
-
 void ListScreen::onCreate()
 {
     EntryList::onCreate();
@@ -25,6 +20,7 @@ void ListScreen::onCreate()
 void ListScreen::onStart()
 {
     constexpr qreal bannerRoom = 120;
+    ListMenu::current().onTabChosen(guard([this](bool own) { reloadTab(own ? Mine : Everyone); }));
     reloadTab(Everyone);
     takeBannerRoom(*this, node("ScrollView"), bannerRoom);
     promptForNicknameIfDue(*this);
@@ -45,6 +41,12 @@ void ListScreen::showTab(Tab tab)
 void ListScreen::markStale()
 {
     m_setup.fetchTime = oneDayBack();
+}
+
+void ListScreen::entriesChanged()
+{
+    markStale();
+    showTab(Mine);
 }
 
 void ListScreen::reloadTab(Tab tab)

@@ -1,17 +1,15 @@
 #pragma once
 
+#include "board/editor.h"
 #include "board/entry_list.h"
 
 namespace velmora {
 
 /// What the board and the question corner share: one list with two tabs, a bottom menu and an editor.
 /// It sits on the scene's "SceneControl".
-class ListScreen : public EntryList {
+class ListScreen : public EntryList, public EditedList {
 public:
     enum Tab { Everyone, Mine };
-
-    /// The one of the active scene.
-    static ListScreen& current();
 
     /// Makes the next showing of the list fetch it again.
     void markStale();
@@ -39,6 +37,10 @@ private:
     void onBackKey() override { OnClick_BackSpace(); }
     void OnClick_BackSpace();
     void OnClick_Back(Node& button) { leaveFor(button, "5_main"); }
+
+    /// The learner's own entries, fetched again.
+    void entriesChanged() override;
+    void editorClosed() override { showTab(Everyone); }
 
     void fetch(int page, OnAnswer onAnswer) override;
     void listDrawn(std::optional<int> fetchedPage) override;

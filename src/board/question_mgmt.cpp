@@ -1,6 +1,5 @@
 #include "board/question_mgmt.h"
 
-#include "board/question_write.h"
 #include "core/app_const.h"
 #include "core/text.h"
 
@@ -42,11 +41,6 @@ void showStatus(Node& label, const QuestionRecord& question)
 }
 
 } // namespace
-
-bool isAnswered(const QuestionRecord& question)
-{
-    return question.text("question_status") == "3";
-}
 
 QuestionMgmt::QuestionMgmt()
     : ListScreen({.container = "QuestionParent",

@@ -77,12 +77,13 @@ void CommonUtility::deleteAllStoredValues()
 
 bool ClientOperationHistory::IsOperation(const QString& p_module, const QString& p_seq)
 {
-    return preferences().value(p_module).split('|').contains(p_seq);
+    // Splitting an empty list gives one empty entry; an entry without an id was never done.
+    return !p_seq.isEmpty() && preferences().value(p_module).split('|').contains(p_seq);
 }
 
 void ClientOperationHistory::OperationAdd(const QString& p_module, const QString& p_seq)
 {
-    if (!IsOperation(p_module, p_seq))
+    if (!p_seq.isEmpty() && !IsOperation(p_module, p_seq))
         preferences().setValue(p_module, preferences().value(p_module) + '|' + p_seq);
 }
 

@@ -81,7 +81,7 @@ inline const QString completedSlides = "server_complete_slide_seq";
 inline const QString completedQuizzes = "server_complete_quiz_seq";
 inline const QString completedSteps = "server_complete_step_seq";
 
-/// True when the module's list holds exactly this id. The empty id is always in it.
+/// True when the module's list holds exactly this id. The empty id is in none: it is never added.
 bool IsOperation(const QString& p_module, const QString& p_seq);
 void OperationAdd(const QString& p_module, const QString& p_seq);
 void OperationClear(const QString& p_module);

@@ -7,6 +7,7 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
@@ -39,7 +40,9 @@ QString groupDigits(double value)
     // The "C" locale of a bare system has no grouping at all.
     QLocale locale = QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
     locale.setNumberOptions(QLocale::DefaultNumberOptions);
-    return locale.toString(qIsFinite(value) ? qRound64(value) : 0);
+    // Rounding beyond what a qint64 holds is undefined; a number so large shows as the largest it holds.
+    const double largest = std::nextafter(0x1p63, 0.0);
+    return locale.toString(qIsFinite(value) ? qRound64(std::clamp(value, -largest, largest)) : 0);
 }
 
 QString escapeForQuery(const QString& text)

@@ -53,4 +53,7 @@ TEST_F(StoredValues, HistoryMatchesWholeIdsAndHoldsEachOnce)
     EXPECT_TRUE(IsOperation("board", "70"));
     EXPECT_FALSE(IsOperation("board", "7"));
     EXPECT_FALSE(IsOperation("reply", "70"));
+    // An entry or a quiz without an id is never done.
+    EXPECT_FALSE(IsOperation("board", ""));
+    EXPECT_FALSE(IsOperation("bad_reply", ""));
 }

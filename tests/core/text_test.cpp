@@ -1,3 +1,5 @@
+#include "core/app_const.h"
+#include "core/caches.h"
 #include "core/dates.h"
 #include "core/text.h"
 #include "engine/clock.h"
@@ -44,6 +46,20 @@ TEST(Text, CountsOnlyWhatShowsBetweenBlanksAndInvisibleMarksAtTheEnds)
         EXPECT_EQ(visiblePart(c.typed), c.visible) << "case " << &c - cases;
     EXPECT_TRUE(hasVisibleLength(u"\n가나다라\u200B", 4, 4));
     EXPECT_FALSE(hasVisibleLength(u"\u200B\u200B\u200B\u200B", 1, 10));
+}
+
+TEST(Counts, StayAtTheLimitOfTheirType)
+{
+    const auto digits = [](double value) { return groupDigits(value).remove(QRegularExpression("[^-\\d]")); };
+    EXPECT_EQ(digits(1e22), "9223372036854774784");
+    EXPECT_EQ(digits(-1e22), "-9223372036854774784");
+    EXPECT_EQ(digits(2147483647.4), "2147483647");
+
+    for (const auto& [stored, counted] : {std::pair{"", "1"}, {"41", "42"}, {"2147483647", "2147483647"}}) {
+        AppConst::STAGE_COMPLETE_COUNT = stored;
+        UpdateCompleteStageCount();
+        EXPECT_EQ(AppConst::STAGE_COMPLETE_COUNT, counted);
+    }
 }
 
 TEST(Dates, TellsHowOldAServerDateIs)

@@ -89,9 +89,10 @@ TEST_F(PreferencesTest, ADamagedFileGivesEveryEntryThatStillReadsAndIsKeptAsFoun
 
 TEST_F(PreferencesTest, NumbersAndTruthValuesReadAsTheirText)
 {
-    write(path, R"({"user_key": 12345678901, "a": 0.5, "b": true, "c": "x"})");
+    write(path, R"({"user_key": 12345678901, "a": 0.5, "b": true, "c": "x", "d": 1e300})");
     const FilePreferences store(path);
-    EXPECT_EQ(entriesOf(store, {"user_key", "a", "b", "c"}), "user_key=12345678901 a=0.5 b=true c=x");
+    EXPECT_EQ(entriesOf(store, {"user_key", "a", "b", "c", "d"}),
+              "user_key=12345678901 a=0.5 b=true c=x d=1.0000000000000001e+300");
     EXPECT_FALSE(store.lostEntries());
     EXPECT_FALSE(QFile::exists(path + ".damaged-1"));
 }

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 
 #include <chrono>
+#include <cmath>
 #include <optional>
 
 namespace platform {
@@ -25,7 +26,7 @@ std::optional<QString> asText(const QJsonValue& value)
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Double: {
         const double number = value.toDouble();
-        if (number == static_cast<double>(static_cast<qint64>(number)) && qAbs(number) < exactIntegers)
+        if (qAbs(number) < exactIntegers && number == std::trunc(number))
             return QString::number(static_cast<qint64>(number));
         return QString::number(number, 'g', 17);
     }

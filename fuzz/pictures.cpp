@@ -22,15 +22,9 @@ bool isPngOrJpeg(const QByteArray& picture)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    fuzz::setUp(*argc, *argv);
-    engine::Photos::setDecodeAtOnce(true);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    engine::Photos::setDecodeAtOnce(true);
     const auto [choice, picture] = fuzz::choose(data, size, 12);
     static const QString path = fuzz::scratch() + "/picture.png";
     QFile file(path);

@@ -8,12 +8,6 @@
 
 using namespace velmora;
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    fuzz::setUp(*argc, *argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const auto [kind, sound] = fuzz::choose(data, size, 2);

@@ -42,3 +42,10 @@ void setUp(int argc, char** argv)
 }
 
 } // namespace velmora::fuzz
+
+/// What every harness but the screens' needs before its first input; the screens' own replaces it.
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    velmora::fuzz::setUp(*argc, *argv);
+    return 0;
+}

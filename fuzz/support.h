@@ -50,7 +50,7 @@ private:
 };
 
 /// A Qt application without a display, the English edition's configuration, and the services a reader may ask for:
-/// the preference store in memory and the folders in a temporary one. Once per process.
+/// the preference store in memory and the folders in a temporary one. Once per process, before the first input.
 void setUp(int argc = 0, char** argv = nullptr);
 
 /// A temporary folder of the process's own, ending without "/".

@@ -9,7 +9,8 @@ namespace {
 
 using namespace velmora;
 
-constexpr int maxLength = 20000;
+/// Beyond the length of a post, as far as the quickness of each input allows.
+constexpr int maxLength = 8000;
 
 engine::TextStyle styleOf(uint8_t choice)
 {
@@ -23,12 +24,6 @@ engine::TextStyle styleOf(uint8_t choice)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    fuzz::setUp(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -20,6 +20,7 @@ public:
 
     /// The stored value; the fallback when it is absent, empty or unreadable.
     QString operator()() const;
+    const char* key() const { return m_key; }
 
     constexpr auto setter() const
     {
@@ -70,6 +71,15 @@ QString EncLoadString(const QString& key);
 
 /// Deletes every entry of the preference store, settings included.
 void deleteAllStoredValues();
+
+/// What the learner is to hear of the preference store, each kind once a run, from when it is first seen.
+enum class StoreTrouble {
+    None,
+    Lost,       ///< stored values could not be read, so some progress or settings may be missing
+    CannotSave, ///< changes cannot be written, and will be lost when the app ends
+};
+/// The trouble not yet told, if any; it counts as told from now on.
+StoreTrouble takeUntoldStoreTrouble();
 
 } // namespace CommonUtility
 

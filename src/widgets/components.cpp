@@ -15,6 +15,7 @@ void registerWidgetsComponents(engine::ComponentRegistry& registry)
     registry.add<Button_Effect>("Button_Effect");
     registry.add<FishMoveEffect>("FishMoveEffect");
     registry.add<ScrollRectSnap>("ScrollRectSnap");
+    registry.add<StoreTroubleNotice>("StoreTroubleNotice");
     registry.add<WindowBuyitemPopup>("WindowBuyitemPopup");
     registry.add<bottom_menu_control>("bottom_menu_control");
     registry.add<confirm_window_popup_control>("confirm_window_popup_control");

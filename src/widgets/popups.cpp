@@ -1,5 +1,6 @@
 #include "widgets/popups.h"
 
+#include "core/stored_entry.h"
 #include "core/text.h"
 #include "widgets/controller.h"
 
@@ -121,6 +122,22 @@ void WindowBuyitemPopup::OnClick_OK()
 void WindowBuyitemPopup::OnClick_Close()
 {
     hidePanel(node());
+}
+
+void StoreTroubleNotice::onUpdate(double /*frameTime*/)
+{
+    if (!LanguageText::IsSetup() || isPanelOpen("WindowConfirmPopUp"))
+        return;
+    switch (CommonUtility::takeUntoldStoreTrouble()) {
+    case CommonUtility::StoreTrouble::Lost:
+        showInfo({tr("Store_LostTitle"), tr("Store_LostMessage")});
+        break;
+    case CommonUtility::StoreTrouble::CannotSave:
+        showInfo({tr("Store_CannotSaveTitle"), tr("Store_CannotSaveMessage")});
+        break;
+    case CommonUtility::StoreTrouble::None:
+        break;
+    }
 }
 
 void showInfo(const Notice& notice, const QString& popup)

@@ -67,6 +67,12 @@ private:
     onComplete CallBackFunction;
 };
 
+/// In every scene: tells the learner, once a run for each, when the device lost some of what it kept or cannot save,
+/// as soon as the texts are there and the information pop-up is free.
+class StoreTroubleNotice : public Component {
+    void onUpdate(double frameTime) override;
+};
+
 class maintenannce_window_control : public Component {
 public:
     void SetMessage(const QString& pMessage) { node("WindowsTime").setText(pMessage); }

@@ -1,11 +1,13 @@
 import QtQuick
 import Velmora
 
-// The root of every scene. It brings the page colour, the loading view and the two everyday pop-ups.
+// The root of every scene. It brings the page colour, the loading view, the two everyday pop-ups, and the notice of a
+// store that could not be read or written.
 Box {
     fill: true
     color: Theme.page
 
+    Node { name: "StoreTroubleNotice"; components: ["StoreTroubleNotice"] }
     LoadingView {}
     WindowConfirmPopUp {}
     WindowOkCancelPopUp {}

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 
 namespace velmora {
 namespace {
@@ -83,12 +82,13 @@ void PagedList::addPage(int page, const Rows& rows)
         return;
     }
     // A page longer than a page would only be the server's mistake, or an attack on the time it takes to draw.
-    for (const Row& record : rows | std::views::take(m_setup.rowsPerPage)) {
-        const QString id = record.text(m_setup.idField);
+    const auto end = rows.begin() + std::min<std::ptrdiff_t>(std::ssize(rows), std::max(m_setup.rowsPerPage, 0));
+    for (auto record = rows.begin(); record != end; ++record) {
+        const QString id = record->text(m_setup.idField);
         if (id.isEmpty() || !m_positions.contains(id)) {
             if (!id.isEmpty())
                 m_positions.insert(id, std::ssize(m_rows));
-            m_rows.push_back(record);
+            m_rows.push_back(*record);
         }
     }
     m_nextPage = page + 1;

@@ -66,12 +66,9 @@ void LevelListScreen::showRows(const QString& rowTemplate, const Rows& records,
     hideLoading();
 }
 
-QString LevelListScreen::closePanelOrLeave(const QStringList& panels)
+void LevelListScreen::onBackWithNothingOpen()
 {
-    if (const Node* closed = closeFrontPanel(QStringList("WindowConfirmPopUp") + panels))
-        return closed->name();
     loadScene("5_main");
-    return {};
 }
 
 } // namespace velmora

@@ -35,11 +35,16 @@ void main_voice_list_control::onStart()
     logEvent("enter_voice");
 }
 
-void main_voice_list_control::OnClick_BackKey()
+void main_voice_list_control::onBackWithNothingOpen()
 {
-    if (player().IsVoicePlay() || closePanelOrLeave({"WindowVoicePopUp", "VoiceListView"}) != "VoiceListView")
-        return;
-    showBanner();
+    if (!player().IsVoicePlay())
+        LevelListScreen::onBackWithNothingOpen();
+}
+
+void main_voice_list_control::onClosedByBackKey(Node& panel)
+{
+    if (panel.name() == "VoiceListView")
+        showBanner();
 }
 
 void main_voice_list_control::GetLevelDataRetreive(const Rows& levels)

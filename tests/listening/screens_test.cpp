@@ -3,6 +3,7 @@
 #include "engine/label.h"
 #include "platform/services.h"
 #include "support/app_test.h"
+#include "widgets/controller.h"
 
 namespace velmora::test {
 namespace {
@@ -189,7 +190,7 @@ TEST_F(ListeningTest, AVideoLessonShowsItsWholeText)
     EXPECT_FALSE(text.isCut());
 }
 
-TEST_F(ListeningTest, AFailedVideoLessonNeverShowsAnother)
+TEST_F(ListeningTest, AFailedVideoLessonIsToldEveryTimeAndNeverShowsAnother)
 {
     const QString detail = "/slide3/get/info";
     enter("8_movie");
@@ -199,7 +200,11 @@ TEST_F(ListeningTest, AFailedVideoLessonNeverShowsAnother)
     EXPECT_EQ(http().sent(detail).size(), 1U);
 
     http().answer(detail, refusal);
-    run("tap MovieRow#2 \n wait 0.5 \n tap MovieRow#2 \n wait 0.5 \n expect hidden MovieDetailView");
+    for (int tap = 0; tap < 2; ++tap) {
+        run("tap MovieRow#2 \n wait 0.5 \n expect hidden MovieDetailView \n expect shown WindowConfirmPopUp");
+        EXPECT_EQ(text("WindowConfirmPopUp/WindowsMessage"), tr("E001"));
+        run("tap WindowConfirmPopUp/btnClose \n wait 0.3");
+    }
     http().answer(detail, noRows);
     run("tap MovieRow#2 \n wait 0.5 \n expect shown MovieDetailView \n expect hidden SlideImage");
     EXPECT_EQ(sceneNode("SlideTitle").text(), "");

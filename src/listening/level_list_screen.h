@@ -1,5 +1,6 @@
 #pragma once
 
+#include "course/level_chooser.h"
 #include "widgets/controller.h"
 
 namespace velmora {
@@ -24,6 +25,7 @@ protected:
     static Rows openLevels(Rows levels, const QList<int>& leftOut);
     void offerLevels(const Rows& levels);
     int chosenLevel() const;
+    LevelChooser& levels() const;
 
     /// Replaces the rows by one copy of the template for each record, and takes the loading view away.
     void showRows(const QString& rowTemplate, const Rows& records, const std::function<void(Node&, int)>& fill);

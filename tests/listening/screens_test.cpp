@@ -44,6 +44,37 @@ protected:
     }
 };
 
+/// Choosing a level always asks for its rows, and the label names the rows on screen.
+TEST_F(ListeningTest, ALevelThatCouldNotBeLoadedIsAskedForWhenChosenAgain)
+{
+    const QString list = "/voice/get/list";
+    const auto caption = [this] { return onScreen("LevelDropdown").get<Dropdown>().caption(); };
+    const auto dismiss = [this] {
+        EXPECT_EQ(text("WindowConfirmPopUp/WindowsMessage"), tr("E001"));
+        run("tap WindowConfirmPopUp/btnClose \n wait 0.3");
+    };
+    http().answer(list, "", 500);
+    enter("7_voice");
+    dismiss();
+    const QString first = caption();
+    http().restore(list);
+    chooseLevel(1);
+    EXPECT_EQ(caption(), first);
+    EXPECT_TRUE(shown("VoiceSlideRow"));
+    const QString firstRow = text("VoiceSlideRow/slide_title");
+
+    http().answer(list, "", 500);
+    chooseLevel(2);
+    dismiss();
+    EXPECT_EQ(caption(), first) << "the rows are still the first level's";
+    EXPECT_EQ(text("VoiceSlideRow/slide_title"), firstRow);
+    http().restore(list);
+    chooseLevel(2);
+    EXPECT_EQ(caption(), levelOptions().at(1));
+    EXPECT_NE(text("VoiceSlideRow/slide_title"), firstRow);
+    EXPECT_THAT(sent(list, "level_seq"), ElementsAre("1", "1", "2", "2"));
+}
+
 TEST_F(ListeningTest, EachEditionOffersItsOwnLevels)
 {
     const auto level = [](const QString& number, const QString& open = "Y") {

@@ -2,6 +2,8 @@
 
 #include "core/account.h"
 #include "core/stored_values.h"
+#include "core/user_change.h"
+#include "drive/failure.h"
 #include "widgets/controller.h"
 
 namespace velmora::test {
@@ -180,6 +182,15 @@ TEST_F(CharacterTest, TheChooserOfThreeSavesThePictureLastTouched)
                 testing::HasSubstr(R"("user_profile":"3","access_token")"));
     EXPECT_EQ(GetUserProfile(), 3);
     EXPECT_FALSE(isPanelOpen("ProfileSetupView"));
+}
+
+TEST_F(CharacterTest, AProfileBlockWithoutAFigureItShowsIsAFault)
+{
+    signIn();
+    enter("three_characters");
+    sceneNode("MyProfileBlock/CoinAmount").destroy();
+    announceUserChange();
+    EXPECT_THROW(run("wait 0.1"), drive::Failure);
 }
 
 } // namespace

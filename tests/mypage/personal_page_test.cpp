@@ -189,8 +189,16 @@ TEST_F(CharacterTest, AProfileBlockWithoutAFigureItShowsIsAFault)
     signIn();
     enter("three_characters");
     sceneNode("MyProfileBlock/CoinAmount").destroy();
-    announceUserChange();
-    EXPECT_THROW(run("wait 0.1"), drive::Failure);
+    const auto redraw = [this] {
+        announceUserChange();
+        run("wait 0.1");
+    };
+#ifdef QT_NO_DEBUG
+    EXPECT_THROW(redraw(), drive::Failure);
+#else // a debug build stops there and then
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(redraw(), "names the unknown node \"CoinAmount\"");
+#endif
 }
 
 } // namespace

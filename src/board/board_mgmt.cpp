@@ -18,9 +18,7 @@ BoardMgmt::BoardMgmt()
                   .voteTitleId = "059"},
                  {.listPath = "/board/get/list",
                   .fetchTime = AppConst::SERVER_LAST_GETTIME_BOARD_LIST,
-                  .analyticsEvent = "enter_board",
-                  .panels = {"NickNameEditView", "BoardDetailView", "WindowBoardHelp", "BoardReplyDetailView",
-                             "UserProfileView"}})
+                  .analyticsEvent = "enter_board"})
 {
 }
 

@@ -6,7 +6,6 @@
 #include "core/stored_values.h"
 #include "mypage/profile/nickname_prompt.h"
 #include "widgets/banner.h"
-#include "widgets/shop_panels.h"
 
 namespace velmora {
 
@@ -87,11 +86,8 @@ void ListScreen::pageRefused(int page)
         list().moreButton().setShown(false);
 }
 
-void ListScreen::OnClick_BackSpace()
+void ListScreen::onBackWithNothingOpen()
 {
-    // A pop-up lies over the panel that opened it, so it goes first and the text in an editor beneath it stays.
-    if (closeFrontPanel(shopScenePopups() + m_setup.panels))
-        return;
     if (m_tab == Mine)
         showTab(Everyone);
     else

@@ -7,7 +7,7 @@ namespace velmora {
 
 /// What the board and the question corner share: one list with two tabs, a bottom menu and an editor.
 /// It sits on the scene's "SceneControl".
-class ListScreen : public EntryList, public EditedList {
+class ListScreen : public EntryList, public EditedList, public SceneBackRule {
 public:
     enum Tab { Everyone, Mine };
 
@@ -21,8 +21,6 @@ protected:
         QString listPath;
         QDateTime& fetchTime;
         QString analyticsEvent;
-        /// The scene's own panels, which the back key closes as it does its pop-ups: the one in front first.
-        QStringList panels;
     };
 
     ListScreen(EntryKind kind, Setup setup) : EntryList(std::move(kind), true), m_setup(std::move(setup)) {}
@@ -34,8 +32,8 @@ protected:
 
 private:
     void onStart() override;
-    void onBackKey() override { OnClick_BackSpace(); }
-    void OnClick_BackSpace();
+    /// On the learner's own tab, back to everyone's; else to the main screen.
+    void onBackWithNothingOpen() override;
     void OnClick_Back(Node& button) { leaveFor(button, "5_main"); }
 
     /// The learner's own entries, fetched again.

@@ -54,8 +54,7 @@ QuestionMgmt::QuestionMgmt()
                   .voteTitleId = "025"},
                  {.listPath = "/question/get/list",
                   .fetchTime = AppConst::SERVER_LAST_GETTIME_QUESTION_LIST,
-                  .analyticsEvent = "enter_question",
-                  .panels = {"NickNameEditView", "QuestionDetailView", "WindowQuestioneHelp", "UserProfileView"}})
+                  .analyticsEvent = "enter_question"})
 {
 }
 

@@ -148,6 +148,7 @@ void quiz_template6_play::Answer_View_Start()
 
 void quiz_template6_play::showMissedAnswer()
 {
+    m_returnedMissed = true;
     node("AnswerText").setShown(true);
     node("YourFailAnswerText").setShown(true);
 }

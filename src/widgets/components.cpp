@@ -1,5 +1,6 @@
 #include "widgets/components.h"
 
+#include "widgets/back_key.h"
 #include "widgets/banner.h"
 #include "widgets/blinkers.h"
 #include "widgets/bottom_menu.h"
@@ -10,6 +11,7 @@ namespace velmora {
 
 void registerWidgetsComponents(engine::ComponentRegistry& registry)
 {
+    registry.add<BackKey>("BackKey");
     registry.add<BannerViewControl>("BannerViewControl");
     registry.add<BlinkEffect>("BlinkEffect");
     registry.add<Button_Effect>("Button_Effect");

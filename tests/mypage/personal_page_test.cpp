@@ -2,6 +2,8 @@
 
 #include "core/account.h"
 #include "core/stored_values.h"
+#include "core/user_change.h"
+#include "drive/failure.h"
 #include "widgets/controller.h"
 
 namespace velmora::test {
@@ -180,6 +182,23 @@ TEST_F(CharacterTest, TheChooserOfThreeSavesThePictureLastTouched)
                 testing::HasSubstr(R"("user_profile":"3","access_token")"));
     EXPECT_EQ(GetUserProfile(), 3);
     EXPECT_FALSE(isPanelOpen("ProfileSetupView"));
+}
+
+TEST_F(CharacterTest, AProfileBlockWithoutAFigureItShowsIsAFault)
+{
+    signIn();
+    enter("three_characters");
+    sceneNode("MyProfileBlock/CoinAmount").destroy();
+    const auto redraw = [this] {
+        announceUserChange();
+        run("wait 0.1");
+    };
+#ifdef QT_NO_DEBUG
+    EXPECT_THROW(redraw(), drive::Failure);
+#else // a debug build stops there and then
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(redraw(), "names the unknown node \"CoinAmount\"");
+#endif
 }
 
 } // namespace

@@ -92,7 +92,7 @@ constexpr Caller callers[] = {
     {"/slide7/get/voice", "listening_phrases", action},
     {"/multyslide7/get/voice", "listening_sequence", action},
     {"/movie/get/list", "listening_videos", awaitedList},
-    {"/slide3/get/info", "listening_videos", silent},
+    {"/slide3/get/info", "listening_videos", action},
     {"/myword/get/list", "slides_my_words", list},
     {"/myword/update/info", "slides_my_words", actionByStatus},
     {"/myword/delete/info", "slides_my_words", actionByStatus},

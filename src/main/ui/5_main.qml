@@ -6,7 +6,7 @@ SceneWithShop {
     Panel {
         name: "SceneControl"
         components: ["main_layout_resize", "studylevel_view_control"]
-        posX: 0
+        posX: 0; backKey: "passes" // the screen itself
         color: Theme.grass
 
         LevelRoad {}

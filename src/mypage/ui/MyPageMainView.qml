@@ -4,7 +4,7 @@ import Velmora
 Panel {
     name: "MyPageMainView"
     components: ["mypage_layout_resize"]
-    posX: 0; color: Theme.stamp
+    posX: 0; color: Theme.stamp; backKey: "passes"
 
     Node {
         name: "Body"

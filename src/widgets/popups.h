@@ -82,6 +82,7 @@ public:
 struct Notice {
     QString title;
     QString message;
+    /// In the information pop-up, a sad Dali: only a notice that something went wrong shows one.
     bool picture = true;
     /// A picture below "Item/" in place of the yes/no pop-up's own.
     QString pictureName{};

@@ -4,7 +4,8 @@ import Velmora
 Popup {
     name: "WindowConfirmPopUp"
     components: ["window_popup_control"]
-    picture: "mascot-hello"
+    // Only a notice of something that went wrong shows its picture (Notice::picture), so Dali sympathises.
+    picture: "mascot-sad-1"
 
     PopupTitle { name: "WindowTitle" }
     // The message may be a whole error page, which must not push the button off the screen.

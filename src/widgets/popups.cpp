@@ -20,6 +20,7 @@ void fill(Node& popup, const Row& data)
 Row detailData(const Notice& notice)
 {
     return {{"icon_type", yesNo(notice.picture)},
+            {"icon_mood", notice.failure ? "sad" : "glad"},
             {"icon_name", notice.pictureName},
             {"title", notice.title},
             {"message", notice.message}};
@@ -45,6 +46,7 @@ confirm_window_popup_control& showQuestion(const Notice& question, const QString
 void window_popup_control::SetDetailData(const PopupDetailData& DetailData, bool pIsLeftAlign)
 {
     fill(node(), DetailData);
+    node("MainImage").setPicture(DetailData.text("icon_mood") == "glad" ? "mascot-hello" : "mascot-sad-1");
     node("WindowsMessage").get<Label>().setAlign(pIsLeftAlign ? Qt::AlignLeft : Qt::AlignCenter);
 }
 

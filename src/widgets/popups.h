@@ -82,11 +82,12 @@ public:
 struct Notice {
     QString title;
     QString message;
-    /// In the information pop-up, a sad Dali: only a notice that something went wrong shows one.
     bool picture = true;
     /// A picture below "Item/" in place of the yes/no pop-up's own.
     QString pictureName{};
     bool leftAligned = false;
+    /// In the information pop-up, Dali is sad for a notice that something went wrong, and glad for a request.
+    bool failure = true;
 };
 
 /// Fills the information pop-up and shows it in front.

@@ -4,8 +4,7 @@ import Velmora
 Popup {
     name: "WindowConfirmPopUp"
     components: ["window_popup_control"]
-    // Only a notice of something that went wrong shows its picture (Notice::picture), so Dali sympathises.
-    picture: "mascot-sad-1"
+    picture: "mascot-sad-1" // or glad; see Notice
 
     PopupTitle { name: "WindowTitle" }
     // The message may be a whole error page, which must not push the button off the screen.

@@ -295,18 +295,29 @@ TEST_F(MainScreen, TheBackKeyQuitsOnceTheLearnerAgrees)
 
 class RoadAtRest : public MainScreen, public testing::WithParamInterface<const char*> {};
 
-TEST_P(RoadAtRest, LeavesEveryLevelNameClearOfTheButtonsAtTheFoot)
+TEST_P(RoadAtRest, ShowsNoCityUnderTheButtonsAtTheFootAndCutsNoName)
 {
     signIn(QString("--screen ") + GetParam());
     run("wait 3");
     const auto rectOf = [](const Node& node) { return node.mapRectToScene(node.boundingRect()); };
+    const Node& foot = onScreen("RoadFoot");
+    std::vector<const Node*> cities;
+    for (int slot = 1; slot <= 11; ++slot) {
+        if (const Node& city = sceneNode(QString("LevelInfoItem%1").arg(slot)); city.isVisible())
+            cities.push_back(&city);
+    }
     for (const char* button : {"btnContinue", "BannerImageParent"}) {
         const QRectF cover = rectOf(onScreen(button));
-        for (const Node* name : sceneNode("LevelScrollView").findAll("LevelName")) {
-            const Node& pill = *name->parentNode();
-            EXPECT_FALSE(pill.isVisible() && rectOf(pill).intersects(cover))
-                << button << " " << pill.path().toStdString();
+        for (const Node* city : cities) {
+            const QRectF under = rectOf(*city).intersected(cover);
+            EXPECT_TRUE(under.isEmpty() || (foot.isInFrontOf(*city) && rectOf(foot).contains(under)))
+                << button << " " << city->path().toStdString();
         }
+    }
+    for (const Node* city : cities) {
+        const QRectF pill = rectOf(*city->child("LevelName").parentNode());
+        EXPECT_TRUE(pill.bottom() <= rectOf(foot).top() || pill.top() >= rectOf(foot).top())
+            << city->path().toStdString();
     }
 }
 

@@ -4,7 +4,10 @@
 #include "core/stored_values.h"
 #include "core/user_change.h"
 #include "drive/failure.h"
+#include "drive/screen_reader.h"
 #include "widgets/controller.h"
+
+#include <QQuickWindow>
 
 namespace velmora::test {
 namespace {
@@ -40,6 +43,40 @@ TEST_F(PersonalPageTest, LaysCardsOutInThreeColumnsAndFetchesThemAtEveryVisit)
         EXPECT_EQ(drawn.back()->pos(), last);
         EXPECT_EQ(sceneNode("MyCardBlock").height(), height);
         EXPECT_FALSE(shown("NodataFound1") || shown("CardLoading"));
+    }
+}
+
+/// The tallest band across the scroll view, in its share of the screen's height, where no text, picture or filled box
+/// smaller than the view itself is drawn: the look of a page that has run out of things to show.
+double largestVoidIn(const Node& view)
+{
+    const QRectF area = drive::shownRect(view);
+    std::vector<std::pair<qreal, qreal>> drawn;
+    for (const Node* node : drive::nodesOnScreen()) {
+        const QRectF rect = drive::shownRect(*node).intersected(area);
+        const bool draws = dynamic_cast<const Label*>(node) || dynamic_cast<const Picture*>(node) ||
+                           (dynamic_cast<const engine::Box*>(node) && node->color().alpha() > 0);
+        if (draws && !rect.isEmpty() && rect.height() < area.height() / 2 && view.isAncestorOf(node))
+            drawn.emplace_back(rect.top(), rect.bottom());
+    }
+    std::ranges::sort(drawn);
+    qreal reached = area.top(), largest = 0;
+    for (const auto& [top, bottom] : drawn) {
+        largest = std::max(largest, top - reached);
+        reached = std::max(reached, bottom);
+    }
+    largest = std::max(largest, area.bottom() - reached);
+    return largest / engine::Engine::instance().window().height();
+}
+
+TEST_F(PersonalPageTest, AFewCardsLeaveNoVoidOnATallOrAnOrdinaryScreen)
+{
+    for (const char* screen : {"1080x2340", "1080x1920"}) {
+        signIn(QString("--screen ") + screen);
+        AppConst::USER_NAME_CHANGE_POPUP = "N";
+        http().answer("/stage/user/list", stageRows(2));
+        enter("4_mypage");
+        EXPECT_LT(largestVoidIn(onScreen("MyPageMainView/ScrollView")), 0.08) << screen;
     }
 }
 

@@ -13,7 +13,8 @@ Node {
     readonly property bool current: !Qt.colorEqual(icon.color, Theme.white)
 
     posX: (place - (count - 1) / 2) * width; posY: parent.tabY
-    width: 1060 / count; height: 170
+    // A wider screen spreads the tabs over its width.
+    width: (Viewport.width - 20) / count; height: 170
 
     Box { active: tab.current; posY: 26; width: 144; height: 84; radius: Theme.pill; color: Theme.blueTint }
     Icon {

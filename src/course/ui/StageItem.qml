@@ -59,7 +59,7 @@ Card {
 
             // The status keeps the fixed orange and grey of its words, which read only on ink.
             HStack {
-                pin: Qt.AlignTop | Qt.AlignLeft; height: 56; spacing: 10; paddingX: 22
+                pin: Qt.AlignTop | Qt.AlignLeft; height: 52; spacing: 10; paddingX: 22
                 radius: Theme.pill; color: Theme.ink
                 Icon { name: "StatusImage"; width: 36 }
                 Label { name: "StatusText"; fontSize: Theme.label; bold: true }

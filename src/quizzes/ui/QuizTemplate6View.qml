@@ -20,5 +20,10 @@ QuizPage {
     Label { name: "YourFailAnswerText"; posY: 112; width: 980; height: 60; fontSize: Theme.label; color: Theme.softInk }
     // The chips lie on the page just below the sentence, as words on a desk.
     Picture { name: "Mascot"; source: "mascot-hello"; posX: 330; posY: -480; width: 330; height: 330 }
-    Node { name: "UserTouchBlock"; components: ["quiz_template6_character_control"]; posY: -230; width: 950; height: 900 }
+    // A tall screen raises the sentence by its whole offset and the chips by half of it; this makes up the rest, so
+    // that the chips stay under the sentence.
+    Node {
+        name: "UserTouchBlock"; components: ["quiz_template6_character_control"]
+        posY: -230 + Math.max(0, Viewport.height - 1920) / 5; width: 950; height: 900
+    }
 }

@@ -80,6 +80,12 @@ TEST_F(PersonalPageTest, AFewCardsLeaveNoVoidOnATallOrAnOrdinaryScreen)
     }
 }
 
+TEST_F(PersonalPageTest, TheStudyTabTakesTheCardsAwayAndLeaves)
+{
+    openPage();
+    run("tap btnStudy \n wait 1 \n expect scene 5_main");
+}
+
 TEST_F(PersonalPageTest, LeavesWhenTheCardsCannotBeHadOrTheSignInIsOld)
 {
     openPage();

@@ -16,7 +16,7 @@ Panel {
 
             VStack {
                 // Room for the album's last row, which a tall screen shows below the block while it holds few cards.
-                width: parent.width; paddingBottom: 40 + (block.height <= 780 ? 350 * (block.albumRows - 2) : 0)
+                width: parent.width; paddingBottom: 40 + (block && block.height <= 780 ? 350 * (block.albumRows - 2) : 0)
 
                 Node {
                     name: "MyProfileBlock"

@@ -31,7 +31,9 @@ function(velmora_module name folder)
     add_library(${name} MODULE)
     velmora_sources(${name} ${PROJECT_SOURCE_DIR}/src/${folder})
     target_link_libraries(${name} PRIVATE ${ARGN})
-    target_link_options(${name} PRIVATE -Wl,-z,defs) # it can lean on nothing of the program that loads it
+    if(NOT VELMORA_FUZZ) # where the sanitizers' runtime lies in the program
+        target_link_options(${name} PRIVATE -Wl,-z,defs) # it can lean on nothing of the program that loads it
+    endif()
     set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
     set_property(GLOBAL APPEND PROPERTY VELMORA_MODULE_FOLDERS ${PROJECT_SOURCE_DIR}/src/${folder})
 endfunction()

@@ -42,6 +42,9 @@ void seedLearner(World& world, const Json& learner)
                   share(totals.at("speak_total_count"), learner.at("speaking_percent")), learner.at("login_days"),
                   points.at(0), points.at(1), points.at(2));
     }
+    // Cast on another device of the account: a device that moves in has no record of them.
+    for (const Json& post : learner.value("liked_posts", Json::array()))
+        db.insert("INSERT INTO votes VALUES (?, 'posts', ?, 1)", user, post);
     if (learner.contains("passcode")) {
         db.insert("INSERT INTO pass_codes VALUES (?, ?, ?, 0)", user, digest(learner.at("passcode")),
                   timeText(world.founded + days(learner.at("passcode_days").get<int>())));

@@ -1,16 +1,13 @@
 #include "board/board_editors.h"
 
-#include "board/board_mgmt.h"
-#include "board/board_reply_mgmt.h"
-
 namespace velmora {
 namespace {
 
 constexpr int maxTextLength = 1000;
 
-BoardMgmt& board()
+void GetData_Reload(const Answer& /*answer*/)
 {
-    return sceneNode("SceneControl").get<BoardMgmt>();
+    editedList().entriesChanged();
 }
 
 } // namespace
@@ -45,13 +42,7 @@ void BoardWrite::OnClick_BoardDelete()
 
 void BoardWrite::onClick_PopupBoardwWriteHidden(Node& button)
 {
-    close(button, [] { board().GetBoardData_List(BoardMgmt::Everyone); });
-}
-
-void BoardWrite::GetData_Reload(const Answer& /*answer*/)
-{
-    board().markStale();
-    board().GetBoardData_List(BoardMgmt::Mine);
+    close(button, [] { editedList().editorClosed(); });
 }
 
 BoardReplyWrite::BoardReplyWrite()
@@ -64,30 +55,23 @@ BoardReplyWrite& BoardReplyWrite::current()
     return sceneNode("BoardReplyDetailView").get<BoardReplyWrite>();
 }
 
-BoardReplyWrite::Thread BoardReplyWrite::threadOf(BoardReplyMgmt& replies)
-{
-    return {replies.postId(), replies.guard([&replies](const Answer& answer) {
-                replies.GetData_Reload(answer.data().text("reply_count"));
-            })};
-}
-
 void BoardReplyWrite::onCreate()
 {
     EXPOSE(OnClick_BoardReplyWrite);
     EXPOSE(onClick_PopupBoardwWriteHidden);
 }
 
-void BoardReplyWrite::WriteInit(BoardReplyMgmt& replies, const std::optional<Row>& answered)
+void BoardReplyWrite::WriteInit(const Thread& thread, const std::optional<Row>& answered)
 {
-    m_thread = threadOf(replies);
+    m_thread = thread;
     reply_type = answered ? "R" : "B";
     parent_board_reply_seq = answered.value_or(Row()).text("user_board_reply_seq");
     openEmpty();
 }
 
-void BoardReplyWrite::PopupBoardDetailShow(BoardReplyMgmt& replies, const Row& reply)
+void BoardReplyWrite::PopupBoardDetailShow(const Thread& thread, const Row& reply)
 {
-    m_thread = threadOf(replies);
+    m_thread = thread;
     reply_type = reply.text("reply_type");
     parent_board_reply_seq = reply.text("user_board_reply_seq");
     open(reply.text("user_board_reply_seq"), reply.text("reply_detail"));
@@ -108,9 +92,9 @@ void BoardReplyWrite::OnClick_BoardReplyWrite()
     confirm({tr("058"), tr(isNew() ? "Q020" : "Q019")}, {"/v2/boardreply/update/info", body, "058", m_thread.reload});
 }
 
-void BoardReplyWrite::OnClick_Delete(BoardReplyMgmt& replies, const Row& reply)
+void BoardReplyWrite::OnClick_Delete(const Thread& thread, const Row& reply)
 {
-    OnClick_BoardDelete(threadOf(replies), reply.text("user_board_reply_seq"));
+    OnClick_BoardDelete(thread, reply.text("user_board_reply_seq"));
 }
 
 void BoardReplyWrite::OnClick_BoardDelete(const Thread& thread, const QString& replyId)

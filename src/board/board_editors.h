@@ -4,8 +4,6 @@
 
 namespace velmora {
 
-class BoardReplyMgmt;
-
 /// The post editor "BoardDetailView".
 class BoardWrite : public Editor {
 public:
@@ -19,31 +17,30 @@ private:
     void OnClick_BoardWrite();
     void OnClick_BoardDelete();
     void onClick_PopupBoardwWriteHidden(Node& button);
-    static void GetData_Reload(const Answer& answer);
 };
 
 /// The reply editor "BoardReplyDetailView". It works on one post's replies at a time, and reloads them after a change.
 class BoardReplyWrite : public Editor {
 public:
+    /// The post whose replies change, and what shows them again after a change. Its row may be gone by the time the
+    /// server answers.
+    struct Thread {
+        QString postId;
+        OnAnswer reload;
+    };
+
     BoardReplyWrite();
 
     /// The one of the active scene.
     static BoardReplyWrite& current();
 
     /// A new reply to the post, or to the reply `answered`.
-    void WriteInit(BoardReplyMgmt& replies, const std::optional<Row>& answered = {});
-    void PopupBoardDetailShow(BoardReplyMgmt& replies, const Row& reply);
+    void WriteInit(const Thread& thread, const std::optional<Row>& answered = {});
+    void PopupBoardDetailShow(const Thread& thread, const Row& reply);
     /// Asks to delete a reply without opening the panel.
-    void OnClick_Delete(BoardReplyMgmt& replies, const Row& reply);
+    void OnClick_Delete(const Thread& thread, const Row& reply);
 
 private:
-    /// The post whose replies change. Its row may be gone by the time the server answers.
-    struct Thread {
-        QString postId;
-        OnAnswer reload;
-    };
-    static Thread threadOf(BoardReplyMgmt& replies);
-
     void onCreate() override;
     void OnClick_BoardReplyWrite();
     void OnClick_BoardDelete(const Thread& thread, const QString& replyId);

@@ -18,9 +18,7 @@ BoardMgmt::BoardMgmt()
                   .voteTitleId = "059"},
                  {.listPath = "/board/get/list",
                   .fetchTime = AppConst::SERVER_LAST_GETTIME_BOARD_LIST,
-                  .analyticsEvent = "enter_board",
-                  .panels = {"NickNameEditView", "BoardDetailView", "WindowBoardHelp", "BoardReplyDetailView",
-                             "UserProfileView"}})
+                  .analyticsEvent = "enter_board"})
 {
 }
 
@@ -54,7 +52,7 @@ void BoardMgmt::BoardReplyUnPapulate(Node& row)
 
 void BoardMgmt::OnClick_BoardReplyOpen(Node& row, const PagedList::RecordHandle& post)
 {
-    BoardReplyWrite::current().WriteInit(BoardReplyMgmt::of(row, post));
+    BoardReplyWrite::current().WriteInit(BoardReplyMgmt::of(row, post).thread());
 }
 
 void BoardMgmt::OnClick_EditOpen(const BoardPostRecord& post)

@@ -11,8 +11,6 @@ class BoardMgmt : public ListScreen {
 public:
     BoardMgmt();
 
-    void GetBoardData_List(Tab pSort) { showTab(pSort); }
-
 private:
     void onCreate() override;
     void fillRow(Node& row, const BoardPostRecord& post) override;

@@ -1,6 +1,5 @@
 #include "board/board_reply_mgmt.h"
 
-#include "board/board_editors.h"
 #include "core/app_const.h"
 #include "core/dates.h"
 
@@ -35,6 +34,11 @@ BoardReplyMgmt& BoardReplyMgmt::of(Node& postRow, const PagedList::RecordHandle&
     replies.node().setPosY(tuckedUnderPost - postRow.height());
     replies.node().toBack();
     return replies;
+}
+
+BoardReplyWrite::Thread BoardReplyMgmt::thread()
+{
+    return {postId(), guard([this](const Answer& answer) { GetData_Reload(answer.data().text("reply_count")); })};
 }
 
 void BoardReplyMgmt::GetBoardReplyData_List()
@@ -84,13 +88,13 @@ void BoardReplyMgmt::fillRow(Node& row, const BoardReplyRecord& reply)
     offerVote(row, reply, {Vote::Good, "/reply/update/good", "reply"});
     offerVote(row, reply, {Vote::Bad, "/reply/update/bad", "bad_reply"});
     offer(row.child("btnEdit"), isOwnEntry(reply),
-          [this, reply] { BoardReplyWrite::current().PopupBoardDetailShow(*this, reply); });
+          [this, reply] { BoardReplyWrite::current().PopupBoardDetailShow(thread(), reply); });
     offer(row.child("btnReplyWrite"), !inner && !isOwnEntry(reply),
-          [this, reply] { BoardReplyWrite::current().WriteInit(*this, reply); });
+          [this, reply] { BoardReplyWrite::current().WriteInit(thread(), reply); });
 
     Node& deleteButton = row.child("btnDelete");
     deleteButton.setShown(isOwnEntry(*m_post) && !isOperatorsEntry(reply));
-    deleteButton.onRelease([this, reply](Node&) { BoardReplyWrite::current().OnClick_Delete(*this, reply); });
+    deleteButton.onRelease([this, reply](Node&) { BoardReplyWrite::current().OnClick_Delete(thread(), reply); });
 }
 
 void BoardReplyMgmt::listDrawn(std::optional<int> fetchedPage)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/board_editors.h"
 #include "board/entry_list.h"
 
 namespace velmora {
@@ -18,14 +19,17 @@ public:
     static BoardReplyMgmt& of(Node& postRow, const PagedList::RecordHandle& post);
 
     QString postId() const { return m_post->text("user_board_seq"); }
+    /// For the reply editor.
+    BoardReplyWrite::Thread thread();
 
     /// Shows the replies, from the cache while that is fresh.
     void GetBoardReplyData_List();
     void close();
+
+private:
     /// After a reply was saved or deleted: takes over the server's new count and opens on the first page again.
     void GetData_Reload(const QString& replyCount);
 
-private:
     void fetch(int page, OnAnswer onAnswer) override;
     void fillRow(Node& row, const BoardReplyRecord& reply) override;
     void listDrawn(std::optional<int> fetchedPage) override;

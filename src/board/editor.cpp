@@ -43,7 +43,7 @@ void Editor::open(const QString& id, const QString& serverText, bool editable)
 std::optional<QString> Editor::checkedText(const QString& titleId)
 {
     const QString text = node(m_inputName).text().replace(u'"', u'\u201D');
-    if (!text.isEmpty() && text.size() <= m_maxLength)
+    if (hasVisibleLength(text, 1, m_maxLength))
         return text;
     showInfo({tr(titleId), tr("E002")});
     return std::nullopt;
@@ -63,6 +63,11 @@ void Editor::confirm(const Notice& question, const Change& change)
             change.done(answer);
         });
     });
+}
+
+EditedList& editedList()
+{
+    return sceneNode("SceneControl").get<EditedList>();
 }
 
 void Editor::close(Node& button, std::function<void()> then)

@@ -7,6 +7,22 @@
 
 namespace velmora {
 
+/// What the panels of a scene tell the list whose entries they write. The list sits on "SceneControl" and implements
+/// this; a panel knows nothing else of it.
+class EditedList {
+public:
+    /// After a save or a delete.
+    virtual void entriesChanged() = 0;
+    /// After the panel was closed without a change.
+    virtual void editorClosed() = 0;
+
+protected:
+    ~EditedList() = default;
+};
+
+/// The list of the active scene.
+EditedList& editedList();
+
 /// A panel in which the learner writes, changes or deletes one entry.
 class Editor : public Controller {
 protected:
@@ -30,7 +46,8 @@ protected:
     const QString& entryId() const { return m_entryId; }
     bool isNew() const { return m_entryId == newId; }
 
-    /// What was typed, ready to be sent. When that is empty or too long, the learner is told so instead.
+    /// What was typed, ready to be sent as it stands. When it shows nothing or is too long, not counting what shows
+    /// nothing at its ends, the learner is told so instead.
     std::optional<QString> checkedText(const QString& titleId);
     /// Asks, and sends the change on "yes". A refusal leaves the panel open with its text.
     void confirm(const Notice& question, const Change& change);

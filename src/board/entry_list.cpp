@@ -1,11 +1,13 @@
 #include "board/entry_list.h"
 
+#include "core/counts.h"
 #include "core/dates.h"
 #include "core/log.h"
 #include "core/stored_values.h"
 #include "core/text.h"
 #include "core/text_height.h"
 #include "core/user_change.h"
+#include "engine/text_block.h"
 #include "mypage/profile/user_profile_setup.h"
 #include "widgets/avatar.h"
 
@@ -14,6 +16,8 @@ namespace {
 
 constexpr int paging_row = 10;
 constexpr int operatorUser = 100;
+/// The server's answer to a vote that it holds already.
+constexpr const char* votedBefore = "-1";
 
 void showAuthor(Node& row, const Learner& author)
 {
@@ -23,13 +27,16 @@ void showAuthor(Node& row, const Learner& author)
 }
 
 /// The desired height allows two lines for each one. So the label measures with tight lines, and opens them up
-/// afterwards to fill the block.
+/// afterwards to fill the block. A row shows at most as much as the longest text that an editor takes, so that a
+/// hostile one cannot hold up the list.
 void showText(Label& block, const QString& serverText, qreal margin)
 {
     constexpr qreal minimumHeight = 160, openedSpacing = 1.65;
-    const qreal desired = CommonUtility::GetDesiredHeight(block, serverText);
+    constexpr qsizetype longestShown = 2000;
+    const QString text = engine::cutToLength(serverText, longestShown);
+    const qreal desired = CommonUtility::GetDesiredHeight(block, text);
     block.setLineSpacing(openedSpacing);
-    block.setText(resolveEscapes(serverText));
+    block.setText(resolveEscapes(text));
     block.setHeight(std::max(minimumHeight, std::max(desired, block.preferredHeight()) + margin));
 }
 
@@ -145,27 +152,31 @@ void EntryList::sendVote(const QString& id, const Vote& vote)
     // The loading view must go even if this list does not live to see the answer, so its own component asks.
     request(sceneNode("LoadingView").get<Button_Effect>(), vote.path, Body().text(m_kind.idField, id).signedIn(),
             [vote, title = m_kind.voteTitleId,
-             count = guard([this, id, vote] { countVote(id, vote); })](const Answer& answer) {
+             count = guard([this, id, vote](bool isNew) { countVote(id, vote, isNew); })](const Answer& answer) {
                 logDebug((vote.opinion == Vote::Good ? "GoodUpdateCallBack:" : "BadUpdateCallBack:") + answer.text() +
                          ",httpstatus:" + QString::number(answer.status()));
-                if (succeededOrTold(answer, {title})) {
+                // The server keeps votes by account and the device by id, so one cast on another device is news here.
+                const bool castBefore = answer.status() == 200 && answer.result() == votedBefore;
+                if (castBefore || succeededOrTold(answer, {title})) {
                     hideLoading();
-                    count();
+                    count(!castBefore);
                 }
             });
 }
 
-void EntryList::countVote(const QString& id, const Vote& vote)
+void EntryList::countVote(const QString& id, const Vote& vote, bool isNew)
 {
     const bool good = vote.opinion == Vote::Good;
     ClientOperationHistory::OperationAdd(vote.history, id);
-    showInfo({.title = tr(m_kind.voteTitleId), .message = tr(good ? "M002" : "M051"), .picture = false});
+    const QString message = !isNew ? "Board_CountedBefore" : good ? "M002" : "M051";
+    showInfo({.title = tr(m_kind.voteTitleId), .message = tr(message), .picture = false});
 
     std::optional<PagedList::RecordHandle> voted = m_list->find(id);
     if (!voted)
         return;
-    if (good)
-        voted->set("good_count", (*voted)->number("good_count") + 1);
+    // A vote cast before is in the count that the server sent.
+    if (good && isNew)
+        voted->set("good_count", oneMore((*voted)->number("good_count")));
     redraw();
     // The redraw closes whatever was open above this row, which would carry the row off the screen.
     if (const Node* row = m_list->rowNode(id))

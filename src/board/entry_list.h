@@ -70,7 +70,8 @@ private:
     void renameOwnEntries();
     void setMoreBusy(bool busy);
     void sendVote(const QString& id, const Vote& vote);
-    void countVote(const QString& id, const Vote& vote);
+    /// Remembers the vote and shows it; `isNew` is false for one that the server had counted before.
+    void countVote(const QString& id, const Vote& vote, bool isNew);
 
     EntryKind m_kind;
     bool m_fillsView;

@@ -6,14 +6,8 @@
 #include "core/stored_values.h"
 #include "mypage/profile/nickname_prompt.h"
 #include "widgets/banner.h"
-#include "widgets/shop_panels.h"
 
 namespace velmora {
-
-ListScreen& ListScreen::current()
-{
-    return sceneNode("SceneControl").get<ListScreen>();
-}
 
 void ListScreen::onCreate()
 {
@@ -25,6 +19,7 @@ void ListScreen::onCreate()
 void ListScreen::onStart()
 {
     constexpr qreal bannerRoom = 120;
+    ListMenu::current().onTabChosen(guard([this](bool own) { reloadTab(own ? Mine : Everyone); }));
     reloadTab(Everyone);
     takeBannerRoom(*this, node("ScrollView"), bannerRoom);
     promptForNicknameIfDue(*this);
@@ -45,6 +40,12 @@ void ListScreen::showTab(Tab tab)
 void ListScreen::markStale()
 {
     m_setup.fetchTime = oneDayBack();
+}
+
+void ListScreen::entriesChanged()
+{
+    markStale();
+    showTab(Mine);
 }
 
 void ListScreen::reloadTab(Tab tab)
@@ -85,11 +86,8 @@ void ListScreen::pageRefused(int page)
         list().moreButton().setShown(false);
 }
 
-void ListScreen::OnClick_BackSpace()
+void ListScreen::onBackWithNothingOpen()
 {
-    // A pop-up lies over the panel that opened it, so it goes first and the text in an editor beneath it stays.
-    if (closeFrontPanel(shopScenePopups() + m_setup.panels))
-        return;
     if (m_tab == Mine)
         showTab(Everyone);
     else

@@ -1,17 +1,15 @@
 #pragma once
 
+#include "board/editor.h"
 #include "board/entry_list.h"
 
 namespace velmora {
 
 /// What the board and the question corner share: one list with two tabs, a bottom menu and an editor.
 /// It sits on the scene's "SceneControl".
-class ListScreen : public EntryList {
+class ListScreen : public EntryList, public EditedList, public SceneBackRule {
 public:
     enum Tab { Everyone, Mine };
-
-    /// The one of the active scene.
-    static ListScreen& current();
 
     /// Makes the next showing of the list fetch it again.
     void markStale();
@@ -23,8 +21,6 @@ protected:
         QString listPath;
         QDateTime& fetchTime;
         QString analyticsEvent;
-        /// The scene's own panels, which the back key closes as it does its pop-ups: the one in front first.
-        QStringList panels;
     };
 
     ListScreen(EntryKind kind, Setup setup) : EntryList(std::move(kind), true), m_setup(std::move(setup)) {}
@@ -36,9 +32,13 @@ protected:
 
 private:
     void onStart() override;
-    void onBackKey() override { OnClick_BackSpace(); }
-    void OnClick_BackSpace();
+    /// On the learner's own tab, back to everyone's; else to the main screen.
+    void onBackWithNothingOpen() override;
     void OnClick_Back(Node& button) { leaveFor(button, "5_main"); }
+
+    /// The learner's own entries, fetched again.
+    void entriesChanged() override;
+    void editorClosed() override { showTab(Everyone); }
 
     void fetch(int page, OnAnswer onAnswer) override;
     void listDrawn(std::optional<int> fetchedPage) override;

@@ -1,7 +1,6 @@
 #include "board/menus.h"
 
 #include "board/board_editors.h"
-#include "board/list_screen.h"
 #include "board/question_write.h"
 #include "core/app_const.h"
 #include "core/user_change.h"
@@ -44,14 +43,14 @@ void ListMenu::refreshMarks()
 
 void ListMenu::OnClick_btnHome(Node& item)
 {
-    pressThen(item, [] { ListScreen::current().reloadTab(ListScreen::Everyone); });
+    pressThen(item, [this] { m_showTab(false); });
 }
 
 void ListMenu::OnClick_btnMyPage(Node& item)
 {
     pressThen(item, [this] {
         m_newOnOwnTab = "0";
-        ListScreen::current().reloadTab(ListScreen::Mine);
+        m_showTab(true);
     });
 }
 

@@ -12,6 +12,8 @@ public:
 
     /// Marks "btnHome", "btnMyPage", "btnWrite" or "btnHelp", refreshes the marks and places the menu.
     void SetActiveMenu(const QString& menu_name);
+    /// What the tabs "btnHome" and "btnMyPage" show: everyone's entries, or the learner's own. The list sets it.
+    void onTabChosen(std::function<void(bool own)> show) { m_showTab = std::move(show); }
 
 protected:
     /// `newOnOwnTab` is "1" while something new waits for the learner on their own tab.
@@ -29,6 +31,7 @@ private:
 
     QString& m_newOnOwnTab;
     QString m_helpPanel;
+    std::function<void(bool own)> m_showTab = [](bool) {};
 };
 
 class board_menu_control : public ListMenu {

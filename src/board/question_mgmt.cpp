@@ -1,6 +1,5 @@
 #include "board/question_mgmt.h"
 
-#include "board/question_write.h"
 #include "core/app_const.h"
 #include "core/text.h"
 
@@ -43,11 +42,6 @@ void showStatus(Node& label, const QuestionRecord& question)
 
 } // namespace
 
-bool isAnswered(const QuestionRecord& question)
-{
-    return question.text("question_status") == "3";
-}
-
 QuestionMgmt::QuestionMgmt()
     : ListScreen({.container = "QuestionParent",
                   .rowTemplate = "QuestionRow",
@@ -60,8 +54,7 @@ QuestionMgmt::QuestionMgmt()
                   .voteTitleId = "025"},
                  {.listPath = "/question/get/list",
                   .fetchTime = AppConst::SERVER_LAST_GETTIME_QUESTION_LIST,
-                  .analyticsEvent = "enter_question",
-                  .panels = {"NickNameEditView", "QuestionDetailView", "WindowQuestioneHelp", "UserProfileView"}})
+                  .analyticsEvent = "enter_question"})
 {
 }
 

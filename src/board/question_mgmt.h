@@ -1,19 +1,16 @@
 #pragma once
 
 #include "board/list_screen.h"
+#include "board/question_write.h"
 
 namespace velmora {
 
 using QuestionRecord = Row;
 
-bool isAnswered(const QuestionRecord& question);
-
 /// The list of questions in the scene "2_question".
 class QuestionMgmt : public ListScreen {
 public:
     QuestionMgmt();
-
-    void GetQuestionData_List(Tab pSort) { showTab(pSort); }
 
 private:
     void onCreate() override;

@@ -1,6 +1,5 @@
 #include "board/question_write.h"
 
-#include "board/question_mgmt.h"
 #include "core/app_const.h"
 #include "core/self_check_control.h"
 #include "core/stored_values.h"
@@ -12,16 +11,16 @@ constexpr int maxTextLength = 2000;
 constexpr const char* freeQuestionItem = "998";
 constexpr const char* paidQuestionItem = "999";
 
-QuestionMgmt& questions()
-{
-    return sceneNode("SceneControl").get<QuestionMgmt>();
-}
-
 } // namespace
 
 bool asksForFree()
 {
     return CommonUtility::GetQuestionFreeTicket() == "Y" || CommonUtility::GetSubscription() == "Y";
+}
+
+bool isAnswered(const Row& question)
+{
+    return question.text("question_status") == "3";
 }
 
 QuestionWrite::QuestionWrite() : Editor("QuestionDetail", maxTextLength, [this] { OnClick_QuestionDelete(); }) {}
@@ -82,13 +81,12 @@ void QuestionWrite::OnClick_QuestionDelete()
 
 void QuestionWrite::onClick_PopupQuestionwWriteHidden(Node& button)
 {
-    close(button, [] { questions().GetQuestionData_List(QuestionMgmt::Everyone); });
+    close(button, [] { editedList().editorClosed(); });
 }
 
 void QuestionWrite::GetData_Reload(const Answer& /*answer*/)
 {
-    questions().markStale();
-    questions().GetQuestionData_List(QuestionMgmt::Mine);
+    editedList().entriesChanged();
 }
 
 } // namespace velmora

@@ -6,6 +6,7 @@ namespace velmora {
 
 /// The learner holds the free-question ticket or a subscription.
 bool asksForFree();
+bool isAnswered(const Row& question);
 
 /// The question editor "QuestionDetailView". A new question costs coins unless the learner asks for free.
 class QuestionWrite : public Editor {

@@ -15,6 +15,8 @@ namespace velmora {
 namespace {
 
 constexpr qint64 smallestIntactFile = 1024;
+/// What the content host gives and can give again. Recordings are WAV files, and the language file is XML.
+const QStringList contentFiles{"*.png", "*.jpg", "*.mp3"};
 constexpr double mediaLifeMinutes = 30 * 24 * 60;
 
 QString cacheFolder()
@@ -38,6 +40,19 @@ platform::HttpLimits limitsOf(const QString& name)
     return sound ? limits::sound : limits::picture;
 }
 
+/// Makes room for a file where a folder stands, unless the folder holds more than content.
+void removeFolderAt(const QString& path)
+{
+    for (QDirIterator walk(path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+         walk.hasNext();) {
+        if (!QDir::match(contentFiles, walk.nextFileInfo().fileName())) {
+            logDebug("Cannot store " + path + ": a folder with other files stands in its place");
+            return;
+        }
+    }
+    QDir(path).removeRecursively();
+}
+
 } // namespace
 
 QString cachePath(const QString& name)
@@ -48,6 +63,8 @@ QString cachePath(const QString& name)
 bool keepIfIntact(const QString& path)
 {
     const QFileInfo file(path);
+    if (file.isDir())
+        removeFolderAt(path);
     if (!file.isFile())
         return false;
     if (file.size() >= smallestIntactFile)
@@ -90,7 +107,7 @@ void discardUnreadable(const QString& name)
 void CommonUtility::CacheFileClean()
 {
     // A cached file is written once, and not every file system records when a file was created.
-    for (const QFileInfo& file : cachedFiles({"*.png", "*.jpg", "*.mp3"})) {
+    for (const QFileInfo& file : cachedFiles(contentFiles)) {
         if (isOlderThan(file.lastModified(), mediaLifeMinutes))
             QFile::remove(file.filePath());
     }
@@ -98,7 +115,7 @@ void CommonUtility::CacheFileClean()
 
 void CommonUtility::CacheFileAllClean()
 {
-    for (const QFileInfo& file : cachedFiles({"*.png", "*.jpg", "*.mp3", "*.wav"}))
+    for (const QFileInfo& file : cachedFiles(contentFiles + QStringList{"*.wav"}))
         QFile::remove(file.filePath());
 }
 

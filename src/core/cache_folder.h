@@ -11,7 +11,8 @@ namespace velmora {
 /// "" for a name that would lead anywhere else.
 QString cachePath(const QString& name);
 
-/// True when a file of at least 1024 bytes lies at `path`. A shorter one is taken as broken, and deleted.
+/// True when a file of at least 1024 bytes lies at `path`. A shorter one is taken as broken, and deleted; so is a
+/// folder in its place that holds nothing but content files, which would keep the file from ever being stored.
 bool keepIfIntact(const QString& path);
 
 /// Fetches `name` from the content host into the cache folder. A failed download is logged and changes nothing.

@@ -1,6 +1,7 @@
 #include "core/caches.h"
 
 #include "core/app_const.h"
+#include "core/counts.h"
 #include "core/dates.h"
 #include "engine/clock.h"
 
@@ -177,7 +178,7 @@ void markHoldingsStale(Holdings holdings)
 
 void UpdateCompleteStageCount()
 {
-    STAGE_COMPLETE_COUNT = QString::number(STAGE_COMPLETE_COUNT.toInt() + 1);
+    STAGE_COMPLETE_COUNT = QString::number(oneMore(STAGE_COMPLETE_COUNT.toInt()));
 }
 
 } // namespace CommonUtility

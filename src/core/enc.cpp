@@ -2,6 +2,7 @@
 
 #include "core/edition.h"
 
+#include <QStringDecoder>
 #include <QtGlobal>
 
 #include <dlfcn.h>
@@ -18,7 +19,8 @@ constexpr int keySize = 32;
 constexpr int blockSize = 16;
 constexpr int iterations = 1000;
 
-enum Direction { Decrypt = 0, Encrypt = 1 };
+/// The values EVP_CipherInit_ex takes.
+enum class Direction { Decrypt = 0, Encrypt = 1 };
 
 /// The system's cryptography library, opened on first use rather than at start: loading it is a good part of a
 /// millisecond that the first frame need not wait for, and the first use is on the thread that prepares the start.
@@ -76,8 +78,7 @@ const unsigned char* keyMaterial()
     return material.data();
 }
 
-/// Empty on failure.
-QByteArray transform(const QByteArray& input, Direction direction)
+std::optional<QByteArray> transform(const QByteArray& input, Direction direction)
 {
     const Crypto& c = crypto();
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(c.newContext(), c.freeContext);
@@ -85,24 +86,40 @@ QByteArray transform(const QByteArray& input, Direction direction)
     auto* out = reinterpret_cast<unsigned char*>(output.data());
     int body = 0;
     int tail = 0;
-    const bool done =
-        context && c.init(context.get(), c.aes256Cbc(), nullptr, keyMaterial(), keyMaterial() + keySize, direction) &&
-        c.update(context.get(), out, &body, bytesOf(input), static_cast<int>(input.size())) &&
-        c.finish(context.get(), out + body, &tail);
-    return done ? output.left(body + tail) : QByteArray();
+    const bool done = context &&
+                      c.init(context.get(), c.aes256Cbc(), nullptr, keyMaterial(), keyMaterial() + keySize,
+                             static_cast<int>(direction)) &&
+                      c.update(context.get(), out, &body, bytesOf(input), static_cast<int>(input.size())) &&
+                      c.finish(context.get(), out + body, &tail);
+    if (!done)
+        return std::nullopt;
+    return output.left(body + tail);
 }
 
 } // namespace
 
 QString EncryptString(const QString& clear)
 {
-    return QString::fromLatin1(transform(clear.toUtf8(), Encrypt).toBase64());
+    return QString::fromLatin1(transform(clear.toUtf8(), Direction::Encrypt).value_or(QByteArray()).toBase64());
 }
 
 QString DecryptString(const QString& cipher)
 {
+    return Decrypt(cipher).value_or(QString());
+}
+
+std::optional<QString> Decrypt(const QString& cipher)
+{
     const auto decoded = QByteArray::fromBase64Encoding(cipher.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    return decoded ? QString::fromUtf8(transform(*decoded, Decrypt)) : QString();
+    const auto clear = decoded ? transform(*decoded, Direction::Decrypt) : std::nullopt;
+    if (!clear)
+        return std::nullopt;
+    // A damaged block deciphers to noise, which is seldom UTF-8, even where the padding happens to look right.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(*clear);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
 }
 
 } // namespace velmora::Enc

@@ -58,7 +58,10 @@ Task PhotoImageDownload(QString name, int width, int height, NodeRef OutputImage
         show(OutputImage, builtIn, wanted);
     } else {
         const QString path = cachePath(name);
-        if (!keepIfIntact(path)) {
+        bool readable = keepIfIntact(path) && !Picture::naturalSize(path).isEmpty();
+        if (!readable) {
+            // Missing, or a cached copy that cannot be read (cut short, or a folder in its place): fetched once.
+            discardUnreadable(name);
             show(OutputImage, "Character/downloading", wanted);
             auto download = downloadContent(name);
             co_await download;
@@ -66,14 +69,13 @@ Task PhotoImageDownload(QString name, int width, int height, NodeRef OutputImage
             std::future<bool> decodes = engine::Photos::verify(path);
             while (decodes.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
                 co_await nextFrame();
-            if (!decodes.get())
+            readable = decodes.get();
+            if (!readable)
                 discardUnreadable(name);
         }
-        if (const QSize image = Picture::naturalSize(path); !image.isEmpty()) {
+        if (readable) {
+            const QSize image = Picture::naturalSize(path);
             show(OutputImage, path, IsOriginalResize ? withProportionsOf(image, wanted, IsHeighStd) : wanted);
-        } else {
-            show(OutputImage, "Character/downloading", wanted);
-            discardUnreadable(name);
         }
     }
     co_await nextFrame(); // so that the callback never runs inside the call that started this step

@@ -19,6 +19,9 @@ QString clipPath(const QString& name)
     return QFile::exists(wav) ? wav : ":/" + name + ".mp3";
 }
 
+/// The player of the voice that spoke last.
+std::weak_ptr<platform::AudioPlayer> speaking;
+
 void resumeOutput()
 {
     platform::services().audio->setPaused(false);
@@ -35,6 +38,25 @@ void AudioSource::playSound(const QString& name, float volume) const
     m_player->setGroup(platform::MixerGroup::None);
     m_player->setVolume(volume);
     m_player->play();
+}
+
+bool AudioSource::playVoice(const QString& path, platform::MixerGroup group) const
+{
+    if (const auto before = speaking.lock(); before && before != m_player)
+        before->stop();
+    speaking = m_player;
+    if (!m_player->setClip(path))
+        return false;
+    m_player->setVolume(1.0F);
+    m_player->setGroup(group);
+    m_player->play();
+    return true;
+}
+
+void AudioSource::stopVoice()
+{
+    if (const auto voice = speaking.lock())
+        voice->stop();
 }
 
 void AudioSource::playQuizSound(const QString& name, float volume) const

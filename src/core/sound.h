@@ -22,6 +22,12 @@ public:
     /// The same, unless the learner has switched quiz and result sounds off.
     void playQuizSound(const QString& name, float volume = 1.0F) const;
 
+    /// Plays a file as a voice: the teacher's, a page's clip or the learner's own recording. One voice speaks at a
+    /// time, so this silences the one that spoke before it on another player. False when the file is not sound.
+    bool playVoice(const QString& path, platform::MixerGroup group) const;
+    /// Silences whichever voice speaks. `CommonUtility::stopVoices` also keeps those on their way from starting.
+    static void stopVoice();
+
 private:
     std::shared_ptr<platform::AudioPlayer> m_player;
 };

@@ -20,6 +20,7 @@ public:
 
     /// The stored value; the fallback when it is absent, empty or unreadable.
     QString operator()() const;
+    const char* key() const { return m_key; }
 
     constexpr auto setter() const
     {
@@ -71,6 +72,15 @@ QString EncLoadString(const QString& key);
 /// Deletes every entry of the preference store, settings included.
 void deleteAllStoredValues();
 
+/// What the learner is to hear of the preference store, each kind once a run, from when it is first seen.
+enum class StoreTrouble {
+    None,
+    Lost,       ///< stored values could not be read, so some progress or settings may be missing
+    CannotSave, ///< changes cannot be written, and will be lost when the app ends
+};
+/// The trouble not yet told, if any; it counts as told from now on.
+StoreTrouble takeUntoldStoreTrouble();
+
 } // namespace CommonUtility
 
 /// Lists of ids kept on the device, one per module: votes cast ("board", "bad_board", "reply", "bad_reply",
@@ -81,7 +91,7 @@ inline const QString completedSlides = "server_complete_slide_seq";
 inline const QString completedQuizzes = "server_complete_quiz_seq";
 inline const QString completedSteps = "server_complete_step_seq";
 
-/// True when the module's list holds exactly this id. The empty id is always in it.
+/// True when the module's list holds exactly this id. The empty id is in none: it is never added.
 bool IsOperation(const QString& p_module, const QString& p_seq);
 void OperationAdd(const QString& p_module, const QString& p_seq);
 void OperationClear(const QString& p_module);

@@ -109,6 +109,9 @@ inline constexpr auto SetNewsNoMore = GetNewsNoMore.setter();
 /// Days, as "yyyyMMdd".
 inline constexpr StoredText GetTodayQuizPopupTime{"today_quiz_popup_time"};
 inline constexpr auto SetTodayQuizPopupTime = GetTodayQuizPopupTime.setter();
+/// The day on which the learner was told that the daily quiz could not be had.
+inline constexpr StoredText GetTodayQuizFailureTold{"today_quiz_failure_told"};
+inline constexpr auto SetTodayQuizFailureTold = GetTodayQuizFailureTold.setter();
 inline constexpr StoredText GetCalendarPopupDate{"calendar_popup_date"};
 inline constexpr auto SetCalendarPopupDate = GetCalendarPopupDate.setter();
 /// Times, as "yyyy/MM/dd HH:mm:ss".

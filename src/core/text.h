@@ -19,6 +19,13 @@ QString MyEscapeURL(const QString& text);
 /// "Y" or "N", the form in which flags are stored and sent.
 QString yesNo(bool flag);
 
+/// The text without what shows as nothing at either end: white space, zero-width spaces and joiners, the byte-order
+/// mark, Hangul fillers and the other marks that Unicode lets a renderer ignore.
+QStringView visiblePart(QStringView text);
+/// What a learner typed has from `least` to `most` UTF-16 units, counting only its visible part. So a text of blanks
+/// and invisible marks has none.
+bool hasVisibleLength(QStringView text, qsizetype least, qsizetype most);
+
 namespace CommonUtility {
 
 /// Prepares a quiz question: ASCII parentheses, a line break before each "(", escapes resolved.

@@ -41,15 +41,9 @@ private:
     NodeRef m_button;
 };
 
-bool play(const AudioSource& audio, const QString& path, MixerGroup group)
-{
-    if (!audio->setClip(path))
-        return false;
-    audio->setVolume(1.0F);
-    audio->setGroup(group);
-    audio->play();
-    return true;
-}
+/// Counts the voices asked for, and those silenced together: a voice that is still on its way when another is asked
+/// for, or when the page is left, never starts.
+int voicesAsked = 0;
 
 } // namespace
 
@@ -58,9 +52,11 @@ Task AudioSourceDownload(QString name, AudioSource AudioObject, NodeRef AudioBut
 {
     {
         const BusyButton busy(AudioButton);
+        const int asked = ++voicesAsked;
         auto fetch = ensureCached(name);
         co_await fetch;
-        if (!play(AudioObject, cachePath(name), SpeakSpeed == "Slow" ? MixerGroup::Speed5 : MixerGroup::Speed10))
+        const MixerGroup group = SpeakSpeed == "Slow" ? MixerGroup::Speed5 : MixerGroup::Speed10;
+        if (asked == voicesAsked && !AudioObject.playVoice(cachePath(name), group))
             discardUnreadable(name);
         do
             co_await seconds(pollSeconds);
@@ -74,12 +70,19 @@ Task MyVoiceDownloadSpeack(QString SoundPath, AudioSource AudioObject, NodeRef A
 {
     if (const QString path = cachePath(SoundPath); keepIfIntact(path)) {
         const BusyButton busy(AudioButton);
-        play(AudioObject, path, MixerGroup::MyspeakVoice);
+        ++voicesAsked;
+        AudioObject.playVoice(path, MixerGroup::MyspeakVoice);
         for (int poll = 0; poll < ownVoicePolls && !IsVoicePlayingCheck(AudioObject); ++poll)
             co_await seconds(pollSeconds);
     }
     if (callback)
         callback();
+}
+
+void stopVoices()
+{
+    ++voicesAsked;
+    AudioSource::stopVoice();
 }
 
 bool IsVoicePlayingCheck(const AudioSource& AudioObject)

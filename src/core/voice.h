@@ -20,6 +20,9 @@ engine::Task AudioSourceDownload(QString name, AudioSource AudioObject, engine::
 engine::Task MyVoiceDownloadSpeack(QString SoundPath, AudioSource AudioObject, engine::NodeRef AudioButton = {},
                                    onComplete callback = {});
 
+/// Silences the voice that speaks and any that is on its way, as the learner leaves the page that asked for them.
+void stopVoices();
+
 /// True when the player is silent.
 bool IsVoicePlayingCheck(const AudioSource& AudioObject);
 

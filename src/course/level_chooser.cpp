@@ -18,4 +18,10 @@ int LevelChooser::level() const
     return Dropdown_Level_Dictionay_Cache.value(node().get<Dropdown>().value());
 }
 
+void LevelChooser::backToShown()
+{
+    if (const qsizetype option = m_shown ? Dropdown_Level_Dictionay_Cache.indexOf(*m_shown) : -1; option >= 0)
+        node().get<Dropdown>().setValue(int(option));
+}
+
 } // namespace velmora

@@ -13,8 +13,15 @@ public:
     /// The "level_seq" of the chosen option; 0 when there is none.
     int level() const;
 
+    /// The rows of this level are on screen.
+    void showing(int level) { m_shown = level; }
+    /// The rows of the level chosen last could not be had: the choice goes back to the level whose rows are on screen,
+    /// so that the label names them, and choosing the other again asks for it again.
+    void backToShown();
+
 private:
     QList<int> Dropdown_Level_Dictionay_Cache;
+    std::optional<int> m_shown;
 };
 
 } // namespace velmora

@@ -20,6 +20,13 @@ bool isKorean(const QString& line)
     return letters(isHangul) && !letters([](QChar c) { return !isHangul(c); });
 }
 
+/// "ㄱ ㄴ ㄷ": letters one by one, which may wrap between them.
+bool isLetterRow(const QString& line)
+{
+    const QStringList letters = line.split(' ', Qt::SkipEmptyParts);
+    return !letters.isEmpty() && std::ranges::all_of(letters, [](const QString& letter) { return letter.size() == 1; });
+}
+
 } // namespace
 
 void showStepWords(Node& holder, const StepRecord& step)
@@ -28,8 +35,10 @@ void showStepWords(Node& holder, const StepRecord& step)
     for (const QString& line : resolveEscapes(step.text("step_desc")).split('\n'))
         (isKorean(line) ? korean : prose) << line;
     holder.child("StepDesc").setText(prose.join('\n'));
-    holder.child("StepKorean").setText(korean.join('\n'));
-    holder.child("StepKorean").setShown(!korean.isEmpty());
+    Node& words = holder.child("StepKorean");
+    words.setText(korean.join('\n'));
+    words.setShown(!korean.isEmpty());
+    words.setProperty("letters", !korean.isEmpty() && std::ranges::all_of(korean, isLetterRow));
 }
 
 } // namespace velmora

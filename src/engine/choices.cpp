@@ -30,8 +30,6 @@ void Dropdown::setValue(int value)
 void Dropdown::choose(int value)
 {
     setProperty("open", false);
-    if (value == m_value)
-        return;
     setValue(value);
     notifyChanged();
 }

@@ -44,7 +44,7 @@ public:
     void setValue(int value);
     QString caption() const { return m_options.value(m_value); }
 
-    /// The user picked this option.
+    /// The user picked this option. Picking the chosen one again is a change too, which may ask for its rows again.
     Q_INVOKABLE void choose(int value);
 
 signals:

@@ -1,9 +1,10 @@
 #include "engine/photos.h"
 
+#include "engine/photo_file.h"
+
 #include <QCache>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QThreadPool>
 
 namespace engine::Photos {
@@ -15,26 +16,50 @@ QCache<QString, QImage> recent(keptBytes);
 QHash<QString, std::vector<std::function<void()>>> waiting;
 bool decodeAtOnce = false;
 
-QImage read(const QString& path)
+/// What of the file is decoded, and the size it then takes: never more pixels than the box. A covered box shows only
+/// the middle of a picture of other proportions, so only that is decoded.
+struct Cut {
+    QRect clip;
+    QSize size;
+};
+
+Cut cutFor(QSize natural, const Request& request)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
+    const QSize box = request.box.expandedTo({1, 1});
+    if (request.mode != Qt::KeepAspectRatioByExpanding)
+        return {QRect({}, natural), natural.scaled(box, request.mode).expandedTo({1, 1})};
+    const QSize shown = box.scaled(natural, Qt::KeepAspectRatio).expandedTo({1, 1});
+    const QPoint corner((natural.width() - shown.width()) / 2, (natural.height() - shown.height()) / 2);
+    return {QRect(corner, shown), box};
+}
+
+/// Shrinking a picture with alpha to less than half its width or height, smooth scaling premultiplies it in a copy of
+/// its full size while the original is still held here, and then takes the premultiplication back. Done in place, the
+/// first step takes no room of its own. Other sizes are painted, which needs no copy.
+QImage scaled(QImage photo, QSize size)
+{
+    const bool isShrunk = 2 * size.width() < photo.width() || 2 * size.height() < photo.height();
+    if (isShrunk && photo.format() == QImage::Format_ARGB32) {
+        photo.convertTo(QImage::Format_ARGB32_Premultiplied);
+        return photo.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_ARGB32);
+    }
+    return photo.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage decode(const Request& request)
 {
-    QImage photo = read(request.path);
-    // Shrinking a picture with alpha to less than half its width or height, smooth scaling premultiplies it in a copy
-    // of its full size while the original is still held here, and then takes the premultiplication back. Done in
-    // place, the first step takes no room of its own. Other sizes are painted, which needs no copy.
-    const QSize scaled = photo.size().scaled(request.box, request.mode).expandedTo({1, 1});
-    const bool isShrunk = 2 * scaled.width() < photo.width() || 2 * scaled.height() < photo.height();
-    if (isShrunk && photo.format() == QImage::Format_ARGB32) {
-        photo.convertTo(QImage::Format_ARGB32_Premultiplied);
-        return photo.scaled(request.box, request.mode, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
-    }
-    return photo.isNull() ? photo : photo.scaled(request.box, request.mode, Qt::SmoothTransformation);
+    const PhotoFile file(request.path);
+    if (!file.isReadable())
+        return {};
+    const Cut cut = cutFor(file.size(), request);
+    QImageReader& reader = *file.reader();
+    if (cut.clip.size() != file.size())
+        reader.setClipRect(cut.clip);
+    if (file.scalesWhileDecoding())
+        reader.setScaledSize(cut.size);
+    QImage photo = reader.read();
+    return photo.isNull() || photo.size() == cut.size ? photo : scaled(std::move(photo), cut.size);
 }
 
 /// A pool of its own, so that no other work waits behind it.
@@ -94,9 +119,17 @@ std::optional<QImage> get(const Request& request, QObject& owner, std::function<
     return std::nullopt;
 }
 
+QSize size(const QString& path)
+{
+    return PhotoFile(path).size();
+}
+
 std::future<bool> verify(const QString& path)
 {
-    const auto check = std::make_shared<std::packaged_task<bool()>>([path] { return !read(path).isNull(); });
+    const auto check = std::make_shared<std::packaged_task<bool()>>([path] {
+        const PhotoFile file(path);
+        return file.isReadable() && !file.reader()->read().isNull();
+    });
     std::future<bool> answer = check->get_future();
     if (decodeAtOnce) {
         (*check)();

@@ -16,9 +16,13 @@ struct Request {
     Qt::AspectRatioMode mode;
 };
 
-/// The photo, scaled into its box; a null image when the file cannot be read. Nothing while it is being decoded, in
+/// The photo, scaled into its box, and cropped to it for Qt::KeepAspectRatioByExpanding; a null image when the file
+/// cannot be read or is not a picture of the content's (see PhotoFile). Nothing while it is being decoded, in
 /// which case `ready` runs later on the main thread, unless `owner` is gone by then.
 std::optional<QImage> get(const Request& request, QObject& owner, std::function<void()> ready);
+
+/// In the file's own pixels, from its header; empty when `get` would give a null image without even decoding.
+QSize size(const QString& path);
 
 /// Whether the whole file decodes. Poll the answer; dropping it does not wait.
 std::future<bool> verify(const QString& path);

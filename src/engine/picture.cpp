@@ -6,7 +6,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
-#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
@@ -48,7 +47,8 @@ QString resolve(const QString& name)
     return {};
 }
 
-/// Only built-in pictures are drawn as SVG; a file from outside is never more than pixels.
+/// Only built-in pictures are drawn as SVG; a file from outside is never more than pixels, of the two formats that
+/// Photos reads.
 bool isVector(const QString& path)
 {
     return path.startsWith(':');
@@ -81,9 +81,7 @@ QSize Picture::naturalSize(const QString& name)
         return {iconSide, iconSide};
     if (isVector(path))
         return drawing(path).defaultSize();
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.size();
+    return Photos::size(path);
 }
 
 QStringList Picture::drawings()

@@ -1,5 +1,7 @@
 #include "engine/text_block.h"
 
+#include "engine/line_breaks.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 
@@ -8,54 +10,17 @@
 namespace engine {
 namespace {
 
-constexpr QChar wordJoiner = u'\u2060';
-
-/// Kana, the iteration mark and the common kanji.
-bool isJapanese(QChar c)
+/// Line breaks as the text means them, and a text that wraps keeps its phrases and words whole.
+QString prepared(const QString& text, const TextStyle& style, qreal width)
 {
-    return (c >= u'\u3040' && c <= u'\u30FF') || c == u'\u3005' || (c >= u'\u4E00' && c <= u'\u9FFF');
-}
-
-/// What may follow the last word of a paragraph: full stops, commas, closing brackets and blanks.
-bool isClosingMark(QChar c)
-{
-    return c.isSpace() || QStringView(u"。、，．！？」』）〉》】〕…‥.,!?)\"'").contains(c);
-}
-
-/// Japanese may break between any two characters, so a paragraph could end on a line of one syllable and its full
-/// stop ("…ございま" / "す。"). Joining its last three characters keeps them on one line.
-void keepJapaneseEndsTogether(QString& text)
-{
-    constexpr int together = 3;
-    for (qsizetype end = text.size(); end > 0;) {
-        const qsizetype start = text.lastIndexOf(QChar(QChar::LineSeparator), end - 1) + 1;
-        qsizetype word = end;
-        while (word > start && isClosingMark(text[word - 1]))
-            --word;
-        for (int joined = 1; joined < together && word - 2 >= start; ++joined, --word) {
-            if (!isJapanese(text[word - 1]) || !isJapanese(text[word - 2]))
-                break;
-            text.insert(word - 1, wordJoiner);
-        }
-        end = start - 1;
-    }
-}
-
-/// Korean wraps between words, but Unicode's default allows a break after every syllable; a word joiner forbids it.
-QString prepared(const QString& text, bool wrap)
-{
-    const auto isSyllable = [](QChar c) { return c >= u'\uAC00' && c <= u'\uD7A3'; };
-    QString result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
-        if (wrap && isSyllable(c) && !result.isEmpty() && isSyllable(result.back()))
-            result += wordJoiner;
-        if (c != '\r')
-            result += c == '\n' ? QChar(QChar::LineSeparator) : c;
-    }
-    if (wrap)
-        keepJapaneseEndsTogether(result);
-    return result;
+    QString lines = cutToLength(text, TextBlock::longestText);
+    lines.remove(u'\r').replace(u'\n', QChar(QChar::LineSeparator));
+    if (!style.wrap)
+        return lines;
+    // Full-width characters are one font size wide.
+    const int lineChars =
+        style.fontSize > 0 && width >= style.fontSize ? int(std::min(width / style.fontSize, 1e6)) : 1;
+    return keepPhrasesWhole(lines, lineChars);
 }
 
 QFont fontOf(const TextStyle& style)
@@ -66,10 +31,20 @@ QFont fontOf(const TextStyle& style)
     return font;
 }
 
+constexpr QChar ellipsis = u'\u2026';
+
 } // namespace
 
+QString cutToLength(const QString& text, qsizetype length)
+{
+    if (text.size() <= length)
+        return text;
+    const qsizetype kept = std::max<qsizetype>(0, length - 1);
+    return text.left(kept > 0 && text[kept - 1].isHighSurrogate() ? kept - 1 : kept) + ellipsis;
+}
+
 TextBlock::TextBlock(const QString& text, const TextStyle& style, qreal width)
-    : m_layout(prepared(text, style.wrap), fontOf(style)), m_width(width), m_pitch(style.fontSize * style.lineHeight)
+    : m_layout(prepared(text, style, width), fontOf(style)), m_width(width), m_pitch(style.fontSize * style.lineHeight)
 {
     // Puts Latin capitals and Hangul in the middle of their line, whichever font a glyph comes from.
     constexpr qreal baselineBelowCentre = 0.36;
@@ -108,7 +83,6 @@ void TextBlock::markLinks(const TextStyle& style)
 
 QString TextBlock::elided(int lines) const
 {
-    constexpr QChar ellipsis = u'\u2026';
     const QTextLine last = m_layout.lineAt(std::clamp(lines, 1, lineCount()) - 1);
     const QString rest = m_layout.text().mid(last.textStart(), last.textLength()).trimmed() + ellipsis;
     return m_layout.text().left(last.textStart()) +

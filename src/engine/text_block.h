@@ -18,9 +18,15 @@ struct TextStyle {
     QColor linkColor = Qt::blue;
 };
 
+/// The text as far as `length` UTF-16 units, ending in an ellipsis where it is cut. A surrogate pair stays whole.
+QString cutToLength(const QString& text, qsizetype length);
+
 /// Plain text, broken into lines of a given width. Markup has no meaning here.
 class TextBlock {
 public:
+    /// More than any screen shows, and laid out in a few tens of milliseconds; a longer text is cut.
+    static constexpr qsizetype longestText = 20'000;
+
     TextBlock(const QString& text, const TextStyle& style, qreal width);
 
     int lineCount() const { return m_layout.lineCount(); }

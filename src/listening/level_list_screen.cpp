@@ -38,12 +38,17 @@ Rows LevelListScreen::openLevels(Rows levels, const QList<int>& leftOut)
 
 void LevelListScreen::offerLevels(const Rows& levels)
 {
-    node("LevelDropdown").ensure<LevelChooser>().offer(levels);
+    this->levels().offer(levels);
 }
 
 int LevelListScreen::chosenLevel() const
 {
-    return node("LevelDropdown").ensure<LevelChooser>().level();
+    return levels().level();
+}
+
+LevelChooser& LevelListScreen::levels() const
+{
+    return node("LevelDropdown").ensure<LevelChooser>();
 }
 
 void LevelListScreen::showRows(const QString& rowTemplate, const Rows& records,
@@ -66,12 +71,9 @@ void LevelListScreen::showRows(const QString& rowTemplate, const Rows& records,
     hideLoading();
 }
 
-QString LevelListScreen::closePanelOrLeave(const QStringList& panels)
+void LevelListScreen::onBackWithNothingOpen()
 {
-    if (const Node* closed = closeFrontPanel(QStringList("WindowConfirmPopUp") + panels))
-        return closed->name();
     loadScene("5_main");
-    return {};
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "course/level_chooser.h"
 #include "widgets/controller.h"
 
 namespace velmora {
@@ -9,7 +10,7 @@ inline constexpr qreal bannerRoom = 120;
 
 /// What the listening screen and the video list share: a level chooser above the rows of one level.
 /// It sits on a LevelListPanel.
-class LevelListScreen : public Controller {
+class LevelListScreen : public Controller, public SceneBackRule {
 protected:
     /// The display stays awake from here until the scene is unloaded.
     void onCreate() override;
@@ -24,12 +25,12 @@ protected:
     static Rows openLevels(Rows levels, const QList<int>& leftOut);
     void offerLevels(const Rows& levels);
     int chosenLevel() const;
+    LevelChooser& levels() const;
 
     /// Replaces the rows by one copy of the template for each record, and takes the loading view away.
     void showRows(const QString& rowTemplate, const Rows& records, const std::function<void(Node&, int)>& fill);
-    /// The back key: closes the front-most open one of these panels or the information pop-up and returns its name;
-    /// with none open, leaves the scene.
-    static QString closePanelOrLeave(const QStringList& panels);
+    /// Leaves for the main screen.
+    void onBackWithNothingOpen() override;
 };
 
 } // namespace velmora

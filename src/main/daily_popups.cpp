@@ -122,7 +122,10 @@ void studylevel_view_control::onUpdate(double frameTime)
     constexpr double secondsBeforeQuiz = 5;
     if (!hasDailyQuiz() || isOpenedTodayQuiz || isClickedTodayQuizButton || isAutoQuizAsked)
         return;
-    if (isCheerupPopupTouched && isCalrendarPopupTouched && isNewsPopupTouched)
+    // Nothing opens over what the learner has open: the quiz comes five seconds after the screen is clear.
+    if (frontPanel() || isPanelOpen("LoadingView"))
+        firstOpenTodayElapseTime = 0;
+    else if (isCheerupPopupTouched && isCalrendarPopupTouched && isNewsPopupTouched)
         firstOpenTodayElapseTime += frameTime;
     if (firstOpenTodayElapseTime <= secondsBeforeQuiz)
         return;
@@ -140,8 +143,11 @@ void studylevel_view_control::Auto_TodayQuiz_Start()
 
 void studylevel_view_control::TodayQuiz_Start()
 {
-    showLoading();
-    sceneNode("TodayQuizView").get<today_quiz_control>().GetTodayQuizDataServer();
+    // The learner asked for nothing: a quiz that cannot be had is told once a day, and later visits try in silence.
+    const bool toldToday = CommonUtility::GetTodayQuizFailureTold() == todayStamp();
+    if (!toldToday)
+        showLoading();
+    sceneNode("TodayQuizView").get<today_quiz_control>().GetTodayQuizDataServer(toldToday);
 }
 
 } // namespace velmora

@@ -11,7 +11,7 @@ class main_layout_resize : public Component {
     {
         fitToScreen(node(), {{.names = {"HeaderMenu"}, .up = 1},
                              {.names = {"LevelScrollView"}, .taller = 2},
-                             {.names = {"btnContinue"}, .up = -1}});
+                             {.names = {"btnContinue", "RoadFoot"}, .up = -1}});
     }
     void onUpdate(double /*frameTime*/) override
     {

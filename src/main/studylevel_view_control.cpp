@@ -17,15 +17,6 @@
 namespace velmora {
 namespace {
 
-/// Every pop-up and panel of the screen, which the back key closes front-most first.
-const QStringList PopupList{
-    // Questions and notices
-    "WindowConfirmPopUp", "NotificationPrompt", "WindowOkCancelPopUp", "WindowCoinRemainErrorPopUp",
-    "WindowBuyItemPopUp", "WindowFreeCoinPopUp", "WindowSSOLoginPopUp", "QuizSuccessView", "QuizFailView",
-    // Views
-    "WindowMyStageStatus", "WindowLoginBonusPopUp", "WindowEventPopUp", "WindowCoinPopUp", "NewsDetailView",
-    "NewsListView", "WindowMyItemPopUp", "WindowCalendarBlock", "TodayQuizView"};
-
 bool isNewUser()
 {
     return CommonUtility::GetNewUser() == "Y";
@@ -105,9 +96,9 @@ void studylevel_view_control::GetDataRetreive(const Rows& levels)
     AppConst::MAIN_ACCESS_YN = "Y";
 }
 
-void studylevel_view_control::OnClick_BackKey()
+void studylevel_view_control::onBackWithNothingOpen()
 {
-    if (closeFrontPanel(PopupList) || mainHeader().closeTopMenu())
+    if (mainHeader().closeTopMenu())
         return;
     askYesNo(*this, {tr("041"), tr("Q011")}, Application_Quit);
 }

@@ -7,7 +7,7 @@
 namespace velmora {
 
 /// Runs the main screen: fills the level road, opens the pop-ups of the day and answers the buttons and the back key.
-class studylevel_view_control : public Controller {
+class studylevel_view_control : public Controller, public SceneBackRule {
 public:
     /// Each is false while the pop-up that this screen opened by itself is up; the daily quiz waits for all three.
     bool isCheerupPopupTouched = true;
@@ -18,9 +18,9 @@ private:
     void onCreate() override;
     void onStart() override;
     void onUpdate(double frameTime) override;
-    void onBackKey() override { OnClick_BackKey(); }
+    /// Puts the top menu away, or asks whether to quit.
+    void onBackWithNothingOpen() override;
 
-    void OnClick_BackKey();
     void GetData_List();
     void GetDataRetreive(const Rows& levels);
 

@@ -28,11 +28,12 @@ void today_quiz_control::onCreate()
     fitToScreen(node(), {{.names = {"btnMainBack"}, .up = 1}});
 }
 
-void today_quiz_control::GetTodayQuizDataServer()
+void today_quiz_control::GetTodayQuizDataServer(bool quietly)
 {
     if (std::exchange(m_opening, true))
         return;
-    request(*this, "/today/get/quiz", Body().user().signedIn(), [this, fetch = ++m_fetches](const Answer& answer) {
+    const Body body = Body().user().signedIn();
+    request(*this, "/today/get/quiz", body, [this, quietly, fetch = ++m_fetches](const Answer& answer) {
         logDebug(QString("Daily quiz: %1 %2").arg(answer.status()).arg(answer.text()));
         if (fetch != m_fetches)
             return;
@@ -43,7 +44,10 @@ void today_quiz_control::GetTodayQuizDataServer()
             return;
         }
         m_opening = false;
-        showFailure();
+        if (!quietly) {
+            showFailure();
+            CommonUtility::SetTodayQuizFailureTold(todayStamp());
+        }
         if (isRepeat) { // the view is up with neither pages nor a way out
             dismiss();
             MainSound::MainSound_Play();

@@ -12,9 +12,10 @@ class PageStrip;
 /// and nothing is reported to the server.
 class today_quiz_control : public Controller, public PageHost, public ClosesItself {
 public:
-    /// Fetches the day's quizzes and opens them. The caller shows the loading view; this takes it away again.
-    /// A call is dropped while an earlier one is under way.
-    void GetTodayQuizDataServer();
+    /// Fetches the day's quizzes and opens them. The caller shows the loading view; this takes it away again. A set
+    /// that cannot be had is told, or with `quietly` passed over (and the caller shows no loading view). A call is
+    /// dropped while an earlier one is under way.
+    void GetTodayQuizDataServer(bool quietly = false);
     /// Closes the daily quiz as its close button does, also while a set is on its way: the music plays again.
     void closeItself() override;
 

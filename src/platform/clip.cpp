@@ -38,7 +38,7 @@ QByteArray encodeWav(const Clip& clip, Rounding rounding)
     out << HeaderSize - 8 + dataSize;
     out.writeRawData("WAVEfmt ", 8);
     out << FormatSize << Pcm << static_cast<quint16>(clip.channels) << static_cast<quint32>(clip.rate)
-        << static_cast<quint32>(clip.rate * frameSize) << frameSize << Bits;
+        << static_cast<quint32>(clip.rate) * frameSize << frameSize << Bits; // a field of 32 bits, whatever the rate
     out.writeRawData("data", 4);
     out << dataSize;
     for (const float sample : clip.samples) {

@@ -16,6 +16,11 @@ public:
     /// Writes pending changes to permanent storage, all or nothing; the store also does so when it is destroyed.
     /// False when they could not be written, in which case they stay pending.
     virtual bool flush() = 0;
+
+    /// True when what was stored could not be read whole when the store was opened, so that entries may be missing.
+    virtual bool lostEntries() const = 0;
+    /// True from a write that failed until one succeeds.
+    virtual bool failsToWrite() const = 0;
 };
 
 } // namespace platform

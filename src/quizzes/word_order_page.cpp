@@ -114,9 +114,7 @@ void quiz_template6_play::fill(const SlideRecord& record)
         node("UserAnswerText").setText({});
         disarmConfirm();
     };
-    fitToScreen(node(), {{.names = {"Instruction", "YourFailAnswerText"}, .up = 1},
-                         {.names = {"ChipTray"}, .taller = 2},
-                         {.names = {"Mascot"}, .up = -1}});
+    fitToScreen(node(), {{.names = {"Instruction", "YourFailAnswerText"}, .up = 1}, {.names = {"Mascot"}, .up = -1}});
 }
 
 void quiz_template6_play::appendWord(const QString& word)
@@ -148,6 +146,7 @@ void quiz_template6_play::Answer_View_Start()
 
 void quiz_template6_play::showMissedAnswer()
 {
+    m_returnedMissed = true;
     node("AnswerText").setShown(true);
     node("YourFailAnswerText").setShown(true);
 }

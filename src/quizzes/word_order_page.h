@@ -38,10 +38,12 @@ private:
     void onClick_btnView(Node& button);
     void Answer_View_Start();
     void setLastAnswer(const QString& sentence);
-    bool mayRevealAnswer() const { return isReview() || IsTodayQuiz; }
+    /// A page that comes back after a miss offers its answer too, and what it offers it shows.
+    bool mayRevealAnswer() const { return isReview() || IsTodayQuiz || m_returnedMissed; }
     quiz_template6_character_control& chips() const;
 
     QString answer_text;
+    bool m_returnedMissed = false;
 };
 
 } // namespace velmora

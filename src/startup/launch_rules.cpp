@@ -31,6 +31,18 @@ int compareVersions(const QString& a, const QString& b)
     return 0;
 }
 
+ReleaseVerdict judgeRelease(const Row& appInfo, const QString& installedVersion)
+{
+    using enum ReleaseVerdict::Update;
+    const int installedIsNewer = compareVersions(installedVersion, appInfo.text("version"));
+    const bool forced = appInfo.text("force_update_yn") == "Y";
+    return {.update = installedIsNewer >= 0 ? None
+                      : forced              ? Forced
+                                            : Offered,
+            .underReview = installedIsNewer > 0,
+            .underMaintenance = appInfo.text("maintenance_yn") == "Y"};
+}
+
 QString newDeviceKey()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);

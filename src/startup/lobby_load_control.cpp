@@ -130,31 +130,32 @@ void lobby_load_control::followAppInfo(const AppStatusRecord& appInfo)
 {
     StoreURL = withCacheBreaker(appInfo.text("store_url"));
     SetAppStatusInfo(appInfo);
-    if (appInfo.text("version").isEmpty() || passesReleaseChecks(appInfo))
+    if (appInfo.text("version").isEmpty())
+        return offerEntry();
+    const ReleaseVerdict verdict = judgeRelease(appInfo, AppConst::APP_VERSION);
+    followReleaseVerdict(verdict, appInfo);
+    if (!verdict.closesTheRoad())
         offerEntry();
 }
 
-bool lobby_load_control::passesReleaseChecks(const AppStatusRecord& appInfo)
+void lobby_load_control::followReleaseVerdict(const ReleaseVerdict& verdict, const AppStatusRecord& appInfo)
 {
-    const int installedIsNewer = compareVersions(AppConst::APP_VERSION, appInfo.text("version"));
-    if (installedIsNewer < 0) {
+    using enum ReleaseVerdict::Update;
+    if (verdict.update != None) {
         Node& update = node("WindowVersionAlertPopUp");
         placePanel(update);
-        if (appInfo.text("force_update_yn") == "Y") {
-            update.child("Line2").setShown(false);
-            update.child("btnAfterVersionUp").setShown(false);
-            return false;
-        }
+        update.child("Line2").setShown(verdict.update == Offered);
+        update.child("btnAfterVersionUp").setShown(verdict.update == Offered);
     }
-    SetReviewVresion(yesNo(installedIsNewer > 0));
-
-    if (appInfo.text("maintenance_yn") == "Y") {
+    // A forced update is all that the learner is shown.
+    if (verdict.update == Forced)
+        return;
+    SetReviewVresion(yesNo(verdict.underReview));
+    if (verdict.underMaintenance) {
         Node& maintenance = node("MaintenanncePopup");
         maintenance.get<maintenannce_window_control>().SetMessage(appInfo.text("maintenance_message"));
         placePanel(maintenance);
-        return false;
     }
-    return true;
 }
 
 void lobby_load_control::offerEntry()

@@ -2,6 +2,7 @@
 
 #include "core/account.h"
 #include "core/server.h"
+#include "startup/launch_rules.h"
 #include "startup/push_messaging.h"
 #include "widgets/controller.h"
 
@@ -29,8 +30,8 @@ class lobby_load_control : public Controller {
     void offerToTryAgain();
     void tryAgain();
     void followAppInfo(const AppStatusRecord& appInfo);
-    /// Shows the update and maintenance pop-ups as needed. False when one of them closes the road.
-    bool passesReleaseChecks(const AppStatusRecord& appInfo);
+    /// Shows the update and maintenance pop-ups that the verdict calls for, and stores the review flag.
+    void followReleaseVerdict(const ReleaseVerdict& verdict, const AppStatusRecord& appInfo);
     void offerEntry();
 
     void Application_Start();

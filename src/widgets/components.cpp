@@ -1,5 +1,6 @@
 #include "widgets/components.h"
 
+#include "widgets/back_key.h"
 #include "widgets/banner.h"
 #include "widgets/blinkers.h"
 #include "widgets/bottom_menu.h"
@@ -11,11 +12,13 @@ namespace velmora {
 
 void registerWidgetsComponents(engine::ComponentRegistry& registry)
 {
+    registry.add<BackKey>("BackKey");
     registry.add<BannerViewControl>("BannerViewControl");
     registry.add<BlinkEffect>("BlinkEffect");
     registry.add<Button_Effect>("Button_Effect");
     registry.add<FishMoveEffect>("FishMoveEffect");
     registry.add<ScrollRectSnap>("ScrollRectSnap");
+    registry.add<StoreTroubleNotice>("StoreTroubleNotice");
     registry.add<WindowBuyitemPopup>("WindowBuyitemPopup");
     registry.add<bottom_menu_control>("bottom_menu_control");
     registry.add<confirm_window_popup_control>("confirm_window_popup_control");

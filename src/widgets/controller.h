@@ -4,6 +4,7 @@
 
 #include "core/language_text.h"
 #include "core/prelude.h"
+#include "widgets/back_key.h"
 #include "widgets/button_effect.h"
 #include "widgets/panels.h"
 #include "widgets/popups.h"

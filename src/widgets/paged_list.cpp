@@ -57,11 +57,10 @@ PagedList::PagedList(Setup setup)
 
 std::optional<PagedList::RecordHandle> PagedList::find(const QString& id) const
 {
-    const auto found =
-        std::ranges::find(m_rows, id, [this](const Row& record) { return record.text(m_setup.idField); });
-    if (found == m_rows.end())
+    const auto found = m_positions.constFind(id);
+    if (found == m_positions.cend())
         return std::nullopt;
-    return RecordHandle(*found);
+    return RecordHandle(m_rows[*found]);
 }
 
 Node* PagedList::rowNode(const QString& id)
@@ -77,14 +76,20 @@ void PagedList::addPage(int page, const Rows& rows)
 {
     if (page == 0) {
         m_rows.clear();
+        m_positions.clear();
         removeRowNodes();
     } else if (page != m_nextPage) {
         return;
     }
-    const auto idOf = [this](const Row& record) { return record.text(m_setup.idField); };
-    for (const Row& record : rows) {
-        if (const QString id = idOf(record); id.isEmpty() || std::ranges::find(m_rows, id, idOf) == m_rows.end())
-            m_rows.push_back(record);
+    // A page longer than a page would only be the server's mistake, or an attack on the time it takes to draw.
+    const auto end = rows.begin() + std::min<std::ptrdiff_t>(std::ssize(rows), std::max(m_setup.rowsPerPage, 0));
+    for (auto record = rows.begin(); record != end; ++record) {
+        const QString id = record->text(m_setup.idField);
+        if (id.isEmpty() || !m_positions.contains(id)) {
+            if (!id.isEmpty())
+                m_positions.insert(id, std::ssize(m_rows));
+            m_rows.push_back(*record);
+        }
     }
     m_nextPage = page + 1;
     m_more.setShown(std::ssize(rows) >= m_setup.rowsPerPage);

@@ -45,7 +45,8 @@ public:
     int nextPage() const { return m_nextPage; }
     Node& moreButton() const { return m_more; }
 
-    /// Page 0 replaces the list and the next page is appended to it. Any other is a stale answer and is dropped.
+    /// Page 0 replaces the list and the next page is appended to it. Any other is a stale answer and is dropped. Rows
+    /// beyond the length of a page are passed over.
     void addPage(int page, const Rows& rows);
     /// Draws every row anew, after a change to one of `rows()`.
     void redraw();
@@ -68,6 +69,8 @@ private:
     /// Where the view ended below the container's top when the list last looked.
     qreal m_seenBottom = 0;
     Rows m_rows;
+    /// Where each record with an id lies in `m_rows`.
+    QHash<QString, qsizetype> m_positions;
     /// The first `m_made` of `m_rows` have their rows.
     qsizetype m_made = 0;
     QHash<QString, NodeRef> m_rowNodes;

@@ -48,6 +48,51 @@ bool isPanelOpen(const QString& name)
     return panel && isPanelOpen(*panel);
 }
 
+BackKeyUse backKeyUse(const Node& panel)
+{
+    const QVariant declared = panel.property("backKey");
+    if (!declared.isValid() || declared == "closes")
+        return BackKeyUse::Closes;
+    if (declared == "holds")
+        return BackKeyUse::Holds;
+    if (declared == "passes")
+        return BackKeyUse::Passes;
+    qFatal("%s has the backKey \"%s\"", qUtf8Printable(panel.path()), qUtf8Printable(declared.toString()));
+}
+
+namespace {
+
+bool isPanel(Node& node)
+{
+    return !node.isDestroyed() && node.tryGet<ClosablePanel>();
+}
+
+/// Open, and not carried off the screen by a closed panel around it.
+bool standsOpen(Node& panel)
+{
+    if (!isPanelOpen(panel) || !panel.isShown() || !panel.isVisible())
+        return false;
+    for (Node* around = panel.parentNode(); around; around = around->parentNode()) {
+        if (isPanel(*around) && !isPanelOpen(*around))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Node* frontPanel()
+{
+    Node* scene = engine::Engine::instance().scene();
+    Node* front = nullptr;
+    for (Node* node : scene ? scene->all<Node>() : std::vector<Node*>()) {
+        if (isPanel(*node) && backKeyUse(*node) != BackKeyUse::Passes && standsOpen(*node) &&
+            (!front || node->isInFrontOf(*front)))
+            front = node;
+    }
+    return front;
+}
+
 Node* frontPanel(const QStringList& names)
 {
     Node* front = nullptr;

@@ -1,5 +1,6 @@
 #include "widgets/popups.h"
 
+#include "core/stored_entry.h"
 #include "core/text.h"
 #include "widgets/controller.h"
 
@@ -19,6 +20,7 @@ void fill(Node& popup, const Row& data)
 Row detailData(const Notice& notice)
 {
     return {{"icon_type", yesNo(notice.picture)},
+            {"icon_mood", notice.failure ? "sad" : "glad"},
             {"icon_name", notice.pictureName},
             {"title", notice.title},
             {"message", notice.message}};
@@ -44,6 +46,7 @@ confirm_window_popup_control& showQuestion(const Notice& question, const QString
 void window_popup_control::SetDetailData(const PopupDetailData& DetailData, bool pIsLeftAlign)
 {
     fill(node(), DetailData);
+    node("MainImage").setPicture(DetailData.text("icon_mood") == "glad" ? "mascot-hello" : "mascot-sad-1");
     node("WindowsMessage").get<Label>().setAlign(pIsLeftAlign ? Qt::AlignLeft : Qt::AlignCenter);
 }
 
@@ -121,6 +124,22 @@ void WindowBuyitemPopup::OnClick_OK()
 void WindowBuyitemPopup::OnClick_Close()
 {
     hidePanel(node());
+}
+
+void StoreTroubleNotice::onUpdate(double /*frameTime*/)
+{
+    if (!LanguageText::IsSetup() || isPanelOpen("WindowConfirmPopUp"))
+        return;
+    switch (CommonUtility::takeUntoldStoreTrouble()) {
+    case CommonUtility::StoreTrouble::Lost:
+        showInfo({tr("Store_LostTitle"), tr("Store_LostMessage")});
+        break;
+    case CommonUtility::StoreTrouble::CannotSave:
+        showInfo({tr("Store_CannotSaveTitle"), tr("Store_CannotSaveMessage")});
+        break;
+    case CommonUtility::StoreTrouble::None:
+        break;
+    }
 }
 
 void showInfo(const Notice& notice, const QString& popup)

@@ -67,6 +67,12 @@ private:
     onComplete CallBackFunction;
 };
 
+/// In every scene: tells the learner, once a run for each, when the device lost some of what it kept or cannot save,
+/// as soon as the texts are there and the information pop-up is free.
+class StoreTroubleNotice : public Component {
+    void onUpdate(double frameTime) override;
+};
+
 class maintenannce_window_control : public Component {
 public:
     void SetMessage(const QString& pMessage) { node("WindowsTime").setText(pMessage); }
@@ -80,6 +86,8 @@ struct Notice {
     /// A picture below "Item/" in place of the yes/no pop-up's own.
     QString pictureName{};
     bool leftAligned = false;
+    /// In the information pop-up, Dali is sad for a notice that something went wrong, and glad for a request.
+    bool failure = true;
 };
 
 /// Fills the information pop-up and shows it in front.

@@ -52,6 +52,8 @@ class Theme : public QObject {
     THEME_VALUE(QColor, clear, QColor(0, 0, 0, 0))
 
     THEME_SIZE(korean, 108)
+    /// Single letters being taught, as in a row of consonants.
+    THEME_SIZE(letter, 112)
     THEME_SIZE(display, 80)
     THEME_SIZE(title, 60)
     THEME_SIZE(heading, 52)

@@ -8,7 +8,7 @@ using Editors = BoardFixture;
 const QString saveAndAgree = "tap btnOpenSave \n tap btnOK \n wait 0.5";
 const QString credentials = " access_user_seq=1001 access_token=*";
 
-TEST_F(Editors, TakeTextsOfOneUnitUpToTheirLimit)
+TEST_F(Editors, TakeTextsThatShowOneUnitUpToTheirLimit)
 {
     struct Case {
         const char *scene, *opener, *input;
@@ -20,8 +20,12 @@ TEST_F(Editors, TakeTextsOfOneUnitUpToTheirLimit)
         enter(editor.scene);
         run(QString("tap %1 \n wait 0.5").arg(editor.opener));
         const QString longest = QString("😀").repeated(editor.limit / 2);
-        for (const auto& [typed, accepted] :
-             {std::pair{QString(), false}, {" ", true}, {longest, true}, {longest + 'x', false}}) {
+        for (const auto& [typed, accepted] : {std::pair{QString(), false},
+                                              {"\n\n\n", false},
+                                              {"\u200B\u200B\u200B\u200B", false},
+                                              {longest, true},
+                                              {longest + "\n\u200B", true}, // blanks at the ends do not count
+                                              {longest + 'x', false}}) {
             SCOPED_TRACE(testing::Message() << editor.opener << " with " << typed.size() << " units");
             onScreen(editor.input).setText(typed);
             run("tap btnOpenSave");

@@ -83,6 +83,21 @@ TEST_F(Lists, ShowAnyTextWholeAndLiterallyWithoutOverlap)
     expectWhole("BoardReplyParent", "board_reply_detail");
 }
 
+TEST_F(Lists, ARowShowsOnlyTheStartOfAnEndlessText)
+{
+    const QString endless = QStringList(25'000, "はい。").join('\n');
+    serve(posts, {entry(7, someone, endless)});
+    serve(replies, {entry(21, someone, endless), entry(22)});
+    enter("10_board");
+    press(sceneNode("btnDetail"));
+    const QString start = endless.left(1999) + u'…';
+    EXPECT_EQ(rowsOf("BoardParent").front()->child("board_detail").text(), start);
+    const std::vector<Node*> replies = rowsOf("BoardReplyParent");
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies.front()->child("board_reply_detail").text(), start);
+    EXPECT_EQ(replies.back()->child("board_reply_detail").text(), "Hello");
+}
+
 TEST_F(Lists, APostGrowsByItsRepliesAndShrinksBack)
 {
     serve(posts, {entry(1)});
@@ -178,6 +193,39 @@ TEST_F(Lists, FailuresLeaveNobodyBehindTheLoadingView)
 
     http().answer(posts, "", 503);
     run("tap btnHome \n wait 0.5 \n expect scene 9_error");
+}
+
+// The server keeps votes by account and the device by id, so a vote cast on another device is answered "-1".
+TEST_F(Lists, AVoteShowsWhatTheServerCounted)
+{
+    const struct {
+        const char *scene, *path, *button, *history;
+        int count;
+        QByteArray answer;
+        QString message;
+        int shownCount;
+    } cases[] = {
+        {"10_board", "/board/update/good", "btnGood", "board", 2147483647, R"({"result":"OK"})", "M002", 2147483647},
+        {"10_board", "/board/update/good", "btnGood", "board", 7, R"({"result":"-1"})", "Board_CountedBefore", 7},
+        {"10_board", "/board/update/bad", "btnBad", "bad_board", 7, R"({"result":"-1"})", "Board_CountedBefore", 7},
+        {"2_question", "/question/update/good", "btnGood", "question", 7, R"({"result":"-1"})", "Board_CountedBefore",
+         7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qPrintable(c.path + (" " + c.answer)));
+        ClientOperationHistory::OperationClear(c.history);
+        for (const QString& path : {posts, questions})
+            serve(path, {entry(1).set("good_count", c.count)});
+        http().answer(c.path, c.answer);
+        enter(c.scene);
+        press(rowsOf(c.scene == QString("10_board") ? "BoardParent" : "QuestionParent")[0]->child(c.button));
+        run("tap btnOK \n wait 0.5");
+        EXPECT_EQ(notice(), tr(c.message));
+        run("tap WindowConfirmPopUp/btnClose \n expect hidden LoadingView");
+        EXPECT_EQ(text("good_count"), tr("002") + ": " + QString::number(c.shownCount));
+        EXPECT_FALSE(shown(c.button)) << "not offered again";
+        EXPECT_TRUE(ClientOperationHistory::IsOperation(c.history, "1"));
+    }
 }
 
 TEST_F(Lists, OnlyAddressesWithASchemeAreLinks)

@@ -21,6 +21,19 @@ QByteArray png(int width, int height)
     return buffer.data();
 }
 
+/// Noise does not compress: a picture of some kilobytes, as the content has.
+QByteArray noisyPng()
+{
+    QImage image(40, 40, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 7919 % 256, y * 104729 % 256, x * y * 31 % 256));
+    }
+    QBuffer buffer;
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
 QByteArray wav(int seconds)
 {
     return platform::encodeWav({.samples = std::vector<float>(8000 * seconds), .rate = 8000});
@@ -78,7 +91,10 @@ TEST_F(Media, APictureIsFetchedOnceAndSizedAsAsked)
 TEST_F(Media, AFailedPictureLeavesThePlaceholderAndNothingInTheCache)
 {
     http().answer("/content/portal.png", QByteArray(2000, '<'));
-    for (const char* name : {"missing.png", "portal.png"}) {
+    // Drawn, it opened the local file it names.
+    http().answer("/content/seoul.png", R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9">)" +
+                                            QByteArray(2000, ' ') + "<image href=\"file:///etc/hostname\"/></svg>");
+    for (const char* name : {"missing.png", "portal.png", "seoul.png"}) {
         Picture& picture = newPicture(owner().node());
         bool calledBack = false;
         owner().start(PhotoImageDownload(name, 10, 10, picture, true, true, [&] { calledBack = true; }));
@@ -87,6 +103,40 @@ TEST_F(Media, AFailedPictureLeavesThePlaceholderAndNothingInTheCache)
         EXPECT_EQ(picture.picture(), "Character/downloading");
         EXPECT_FALSE(QFile::exists(cachePath(name)));
     }
+}
+
+TEST_F(Media, ACachedPictureThatCannotBeReadIsFetchedAgainOnce)
+{
+    const QByteArray whole = noisyPng(), cut = whole.left(whole.size() - 100);
+    ASSERT_GT(cut.size(), 1024) << "so that its size alone does not give it away";
+    const std::tuple<const char*, QByteArray, QByteArray, bool> cases[] = {
+        {"kept", whole, whole, true},
+        {"cut-short", cut, whole, true},
+        {"a-folder", {}, whole, true},
+        {"cut-short-twice", cut, cut, false},
+    };
+    for (const auto& [what, cached, served, shown] : cases) {
+        SCOPED_TRACE(what);
+        const QString name = QString("images/%1.png").arg(what);
+        if (cached.isEmpty())
+            writeCacheFile(name + "/inner.png", whole);
+        else
+            writeCacheFile(name, cached);
+        http().answer("/content/" + name, served);
+        const qsizetype fetchedBefore = http().urls().size();
+        Picture& picture = newPicture(owner().node());
+        owner().start(PhotoImageDownload(name, 40, 40, picture));
+        wait(0.1);
+        EXPECT_EQ(http().urls().size() - fetchedBefore, cached == whole ? 0 : 1);
+        EXPECT_EQ(picture.picture(), shown ? cachePath(name) : "Character/downloading");
+        QFile file(cachePath(name));
+        EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.readAll() : "nothing", shown ? whole : "nothing");
+    }
+
+    const QString recording = writeCacheFile("audio.png/mine.wav", wav(1));
+    owner().start(PhotoImageDownload("audio.png", 40, 40, {}));
+    wait(0.1);
+    EXPECT_TRUE(QFile::exists(recording)) << "only what can be fetched again makes way";
 }
 
 TEST_F(Media, AButtonIsBusyForAsLongAsItsVoiceIsWaitedFor)

@@ -1,5 +1,8 @@
 #include "core/enc.h"
 #include "core/stored_values.h"
+#include "platform/desktop/file_preferences.h"
+
+#include <QTemporaryDir>
 
 #include "core/core_test.h"
 
@@ -33,15 +36,47 @@ TEST_F(StoredValues, IdentityIsEncipheredAndTheDeviceKeyIsNot)
     EXPECT_EQ(platform::services().preferences->value("user_key"), "key");
 }
 
-TEST_F(StoredValues, UnreadableEntriesGiveTheDefault)
+/// The stored text with one letter changed, as a bad block or a careless edit leaves it.
+QString oneLetterChanged(QString text, int at)
 {
-    const QString damaged[] = {
-        "", "not base64!", "AAAA", "AAAAAAAAAAAAAAAAAAAAAA==", Enc::EncryptString(""), Enc::EncryptString("seven")};
+    text[at] = text[at] == 'A' ? 'B' : 'A';
+    return text;
+}
+
+TEST_F(StoredValues, AnUnreadableValueGivesTheDefaultAndIsToldOnce)
+{
+    const QString twelve = Enc::EncryptString("12");
+    const QString damaged[] = {oneLetterChanged(twelve, 0),
+                               oneLetterChanged(twelve, 20),
+                               oneLetterChanged(Enc::EncryptString("a name longer than one block"), 3),
+                               "not base64!",
+                               "AAAA",
+                               "AAAAAAAAAAAAAAAAAAAAAA==",
+                               Enc::EncryptString("seven")};
+    const QTemporaryDir folder;
+    int stores = 0;
     for (const QString& stored : damaged) {
-        platform::services().preferences->setValue(Enc::EncryptString("user_profile"), stored);
-        EXPECT_EQ(GetUserProfile(), 1) << qPrintable(stored);
+        // A store of its own, which has told nothing yet.
+        const QString path = folder.filePath(QString::number(++stores));
+        platform::services().preferences = std::make_shared<platform::FilePreferences>(path);
+        platform::services().preferences->setValue(Enc::EncryptString("user_seq"), stored);
+        EXPECT_EQ(GetUserSeq(), 0) << qPrintable(stored);
+        EXPECT_EQ(takeUntoldStoreTrouble(), StoreTrouble::Lost) << qPrintable(stored);
+        EXPECT_EQ(GetUserSeq(), 0);
+        EXPECT_EQ(takeUntoldStoreTrouble(), StoreTrouble::None);
     }
+}
+
+TEST_F(StoredValues, AnEmptyValueGivesTheDefaultAndIsNoTrouble)
+{
+    for (const QString& stored : {QString(), Enc::EncryptString("")}) {
+        platform::services().preferences->setValue(Enc::EncryptString("user_profile"), stored);
+        EXPECT_EQ(GetUserProfile(), 1);
+    }
+    SetUserName("");
+    EXPECT_EQ(GetUserName(), "");
     EXPECT_EQ(GetUserTotalCoin(), "0");
+    EXPECT_EQ(takeUntoldStoreTrouble(), StoreTrouble::None);
 }
 
 TEST_F(StoredValues, HistoryMatchesWholeIdsAndHoldsEachOnce)
@@ -53,4 +88,7 @@ TEST_F(StoredValues, HistoryMatchesWholeIdsAndHoldsEachOnce)
     EXPECT_TRUE(IsOperation("board", "70"));
     EXPECT_FALSE(IsOperation("board", "7"));
     EXPECT_FALSE(IsOperation("reply", "70"));
+    // An entry or a quiz without an id is never done.
+    EXPECT_FALSE(IsOperation("board", ""));
+    EXPECT_FALSE(IsOperation("bad_reply", ""));
 }

@@ -1,3 +1,5 @@
+#include "core/app_const.h"
+#include "core/caches.h"
 #include "core/dates.h"
 #include "core/text.h"
 #include "engine/clock.h"
@@ -22,6 +24,42 @@ TEST(Text, EscapesForLinksAndGroupsDigits)
     EXPECT_EQ(groupDigits(1234566.6).replace(QRegularExpression("\\D"), ","), "1,234,567");
     EXPECT_EQ(groupDigits(qQNaN()), "0");
     EXPECT_TRUE(QRegularExpression("^[A-Za-z]{6}\\d\\d$").match(RandomNickName()).hasMatch());
+}
+
+TEST(Text, CountsOnlyWhatShowsBetweenBlanksAndInvisibleMarksAtTheEnds)
+{
+    const struct {
+        QString typed, visible;
+    } cases[] = {
+        {"", ""},
+        {" \t\r\n\n", ""},
+        {"\u200B\u200B\u200B\u200B", ""},                 // zero-width spaces
+        {"\uFEFF\u200D\u2060\u00AD\u200E", ""},           // BOM, joiner, soft hyphen, direction
+        {"\u3164\u115F\uFFA0", ""},                       // Hangul fillers
+        {QString::fromUcs4(U"\U000E0020\U000E007F"), ""}, // tags, beyond 16 bits
+        {"\u3000\u00A0 Mina\u2028\u200C", "Mina"},
+        {"\u200Ba\u200B b\u200B", "a\u200B b"}, // inner marks count
+        {"😀\n", "😀"},
+        {QString(u'\xD83D') + "x", QString(u'\xD83D') + "x"}, // a lone surrogate is not a blank
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(visiblePart(c.typed), c.visible) << "case " << &c - cases;
+    EXPECT_TRUE(hasVisibleLength(u"\n가나다라\u200B", 4, 4));
+    EXPECT_FALSE(hasVisibleLength(u"\u200B\u200B\u200B\u200B", 1, 10));
+}
+
+TEST(Counts, StayAtTheLimitOfTheirType)
+{
+    const auto digits = [](double value) { return groupDigits(value).remove(QRegularExpression("[^-\\d]")); };
+    EXPECT_EQ(digits(1e22), "9223372036854774784");
+    EXPECT_EQ(digits(-1e22), "-9223372036854774784");
+    EXPECT_EQ(digits(2147483647.4), "2147483647");
+
+    for (const auto& [stored, counted] : {std::pair{"", "1"}, {"41", "42"}, {"2147483647", "2147483647"}}) {
+        AppConst::STAGE_COMPLETE_COUNT = stored;
+        UpdateCompleteStageCount();
+        EXPECT_EQ(AppConst::STAGE_COMPLETE_COUNT, counted);
+    }
 }
 
 TEST(Dates, TellsHowOldAServerDateIs)

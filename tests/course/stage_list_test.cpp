@@ -4,6 +4,9 @@
 #include "core/caches.h"
 #include "course/stages/stage_load_control.h"
 #include "course/stages/step_top_view.h"
+#include "drive/screen_reader.h"
+#include "support/contrast.h"
+#include "support/ink.h"
 
 namespace velmora::test {
 namespace {
@@ -34,6 +37,37 @@ TEST_F(StageList, ShowsProgressPriceAndLock)
     enterLevel(1);
     EXPECT_FALSE(shown("Lock"));
     EXPECT_FALSE(shown("CoinBlock"));
+}
+
+/// Each label of the node that is on screen and reads at less than 4.5:1 on what lies under it.
+QStringList faintLabels(Node& holder, const QImage& picture)
+{
+    QStringList faint;
+    for (Label* label : holder.all<Label>()) {
+        if (!drive::isOnScreen(*label) || label->text().trimmed().isEmpty())
+            continue;
+        if (const double ratio = contrast(label->color(), groundOf(picture, *label)); ratio < 4.5)
+            faint << QString("%1 %2 (%3:1)").arg(label->name(), label->text()).arg(ratio, 0, 'f', 1);
+    }
+    return faint;
+}
+
+TEST_F(StageList, EveryWordOnTheStageAndStepCardsReads)
+{
+    signIn();
+    http().answer("/stage/get/list", R"({"result":"OK","data":[
+        {"stage_seq":1,"stage_enable":"1","step_count":5,"step_complete_count":0},
+        {"stage_seq":2,"stage_enable":"1","step_count":5,"step_complete_count":3},
+        {"stage_seq":3,"stage_enable":"1","step_count":5,"step_complete_count":5},
+        {"stage_seq":4,"stage_enable":"0","enter_quantity":0}]})");
+    enterLevel(1);
+    const QImage stages = driver().draw();
+    for (int stage = 1; stage <= 4; ++stage) {
+        Node& card = onScreen(QString("Stage_ChildInstance%1").arg(stage));
+        EXPECT_THAT(faintLabels(card, stages), testing::IsEmpty()) << stage;
+    }
+    run("tap Stage_ChildInstance1 \n wait 1.5");
+    EXPECT_THAT(faintLabels(onScreen("Step0"), driver().draw()), testing::IsEmpty());
 }
 
 TEST_F(StageList, OutlinesTheFirstOpenStageThatIsNotComplete)
@@ -225,6 +259,8 @@ TEST_F(StepCards, ShowTheKoreanOfTheStepLargestBelowItsProse)
          "안녕하세요\n만나서 반가워요\n감사합니다"},
         {R"(See how Korean is written and meet ten vowels.\nㄱ ㄴ ㄷ ㄹ ㅁ ㅂ ㅅ ㅈ\nㅑ ㅕ ㅛ ㅠ)",
          "See how Korean is written and meet ten vowels.", "ㄱ ㄴ ㄷ ㄹ ㅁ ㅂ ㅅ ㅈ\nㅑ ㅕ ㅛ ㅠ"},
+        {R"(Eight consonants that start most words.\nㄱ ㄴ ㄷ ㄹ ㅁ ㅂ ㅅ ㅈ)",
+         "Eight consonants that start most words.", "ㄱ ㄴ ㄷ ㄹ ㅁ ㅂ ㅅ ㅈ"},
         {"Three questions.", "Three questions.", ""},
     };
     const auto rectOf = [](const Node& node) { return node.mapRectToScene(node.boundingRect()); };
@@ -247,6 +283,11 @@ TEST_F(StepCards, ShowTheKoreanOfTheStepLargestBelowItsProse)
                 continue;
             EXPECT_TRUE(rectOf(words).contains(rectOf(lines))) << card;
             EXPECT_FALSE(lines.get<Label>().isCut()) << card;
+            if (QString(card) == "Step0") { // the glyphs as the eye sees them, which for single letters are small
+                const QImage picture = driver().draw();
+                EXPECT_GT(inkHeight(picture, lines, Theme::blue),
+                          inkHeight(picture, onScreen("Step0/StepTitle"), Theme::ink));
+            }
             const int koreanSize = lines.get<Label>().fontSize();
             for (Label* label : onScreen(card).all<Label>()) {
                 if (label->isShown() && label != &lines) {

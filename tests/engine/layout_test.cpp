@@ -2,6 +2,7 @@
 #include "engine/physics.h"
 #include "engine/picture.h"
 #include "gallery.h"
+#include "support/thread_time.h"
 
 #include <QPainter>
 #include <QQuickWindow>
@@ -75,6 +76,53 @@ TEST_F(Layout, AJapaneseParagraphEndsOnMoreThanItsLastSyllable)
         const QString lastLine = block.layout().text().mid(last.textStart(), last.textLength()).remove(u'\u2060');
         EXPECT_GE(lastLine.size(), 3) << qPrintable(lastLine);
     }
+}
+
+TEST_F(Layout, JapaneseBreaksBetweenPhrasesKoreanBetweenWordsAndLatinScriptsAsBefore)
+{
+    open();
+    auto& prose = sceneNode("Prose").get<Label>();
+    const struct {
+        QString text;
+        int chars;
+        QString lines;
+    } cases[] = {
+        {"韓国語を学びます。", 6, "韓国語を / 学びます。"},
+        {"ありがとうございます。韓国語を学びます。", 12, "ありがとうございます。 / 韓国語を学びます。"},
+        {"今日は天気がいいですね。私は東京に住んでいます。", 10,
+         "今日は天気が / いいですね。私は / 東京に住んでいます。"},
+        {"ご視聴ありがとうございます。", 6, "ご視聴 / ありがとうご / ざいます。"}, // a phrase longer than a line
+        {"만나서 반가워요. 고마워요!", 8, "만나서 반가워요. / 고마워요!"},
+        {"Xin chào các bạn! Chúng ta học tiếng Hàn.", 8, "Xin chào các / bạn! Chúng ta / học tiếng Hàn."},
+        {"Hello, world. Nice to meet you.", 10, "Hello, world. Nice to / meet you."},
+    };
+    for (const auto& c : cases) {
+        prose.setWidth(44 * c.chars);
+        engine::TextBlock block = prose.measure(c.text, 44);
+        const QString laidOut = block.layout().text();
+        QStringList lines;
+        for (int number = 0; number < block.lineCount(); ++number) {
+            const QTextLine line = block.layout().lineAt(number);
+            lines << laidOut.mid(line.textStart(), line.textLength()).remove(u'\u2060').trimmed();
+        }
+        EXPECT_EQ(lines.join(" / "), c.lines);
+        if (c.text.front().script() == QChar::Script_Latin) {
+            EXPECT_EQ(laidOut, c.text) << "nothing is joined in a Latin script";
+        }
+    }
+}
+
+TEST_F(Layout, ALongJapaneseTextInShortLinesIsMeasuredQuicklyAndCutWhereNoScreenShowsIt)
+{
+    open();
+    auto& prose = sceneNode("Prose").get<Label>();
+    prose.setWidth(44 * 20);
+    const QString text = QStringList(25'000, "はい。").join('\n');
+    const auto start = threadTime();
+    engine::TextBlock block = prose.measure(text, 44);
+    EXPECT_LT(threadTime() - start, noticeableFreeze);
+    EXPECT_EQ(block.lineCount(), engine::TextBlock::longestText / 4);
+    EXPECT_TRUE(block.layout().text().endsWith(u'…'));
 }
 
 TEST_F(Layout, ABodyFallsOntoAColliderWhichHearsOfIt)

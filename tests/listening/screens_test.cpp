@@ -3,6 +3,7 @@
 #include "engine/label.h"
 #include "platform/services.h"
 #include "support/app_test.h"
+#include "widgets/controller.h"
 
 namespace velmora::test {
 namespace {
@@ -42,6 +43,37 @@ protected:
         return values;
     }
 };
+
+/// Choosing a level always asks for its rows, and the label names the rows on screen.
+TEST_F(ListeningTest, ALevelThatCouldNotBeLoadedIsAskedForWhenChosenAgain)
+{
+    const QString list = "/voice/get/list";
+    const auto caption = [this] { return onScreen("LevelDropdown").get<Dropdown>().caption(); };
+    const auto dismiss = [this] {
+        EXPECT_EQ(text("WindowConfirmPopUp/WindowsMessage"), tr("E001"));
+        run("tap WindowConfirmPopUp/btnClose \n wait 0.3");
+    };
+    http().answer(list, "", 500);
+    enter("7_voice");
+    dismiss();
+    const QString first = caption();
+    http().restore(list);
+    chooseLevel(1);
+    EXPECT_EQ(caption(), first);
+    EXPECT_TRUE(shown("VoiceSlideRow"));
+    const QString firstRow = text("VoiceSlideRow/slide_title");
+
+    http().answer(list, "", 500);
+    chooseLevel(2);
+    dismiss();
+    EXPECT_EQ(caption(), first) << "the rows are still the first level's";
+    EXPECT_EQ(text("VoiceSlideRow/slide_title"), firstRow);
+    http().restore(list);
+    chooseLevel(2);
+    EXPECT_EQ(caption(), levelOptions().at(1));
+    EXPECT_NE(text("VoiceSlideRow/slide_title"), firstRow);
+    EXPECT_THAT(sent(list, "level_seq"), ElementsAre("1", "1", "2", "2"));
+}
 
 TEST_F(ListeningTest, EachEditionOffersItsOwnLevels)
 {
@@ -189,7 +221,7 @@ TEST_F(ListeningTest, AVideoLessonShowsItsWholeText)
     EXPECT_FALSE(text.isCut());
 }
 
-TEST_F(ListeningTest, AFailedVideoLessonNeverShowsAnother)
+TEST_F(ListeningTest, AFailedVideoLessonIsToldEveryTimeAndNeverShowsAnother)
 {
     const QString detail = "/slide3/get/info";
     enter("8_movie");
@@ -199,9 +231,11 @@ TEST_F(ListeningTest, AFailedVideoLessonNeverShowsAnother)
     EXPECT_EQ(http().sent(detail).size(), 1U);
 
     http().answer(detail, refusal);
-    run("tap MovieRow#2 \n wait 0.5 \n expect shown WindowConfirmPopUp \n tap WindowConfirmPopUp/btnClose \n wait 0.3 "
-        "\n"
-        "tap MovieRow#2 \n wait 0.5 \n expect hidden MovieDetailView \n tap WindowConfirmPopUp/btnClose \n wait 0.3");
+    for (int tap = 0; tap < 2; ++tap) {
+        run("tap MovieRow#2 \n wait 0.5 \n expect hidden MovieDetailView \n expect shown WindowConfirmPopUp");
+        EXPECT_EQ(text("WindowConfirmPopUp/WindowsMessage"), tr("E001"));
+        run("tap WindowConfirmPopUp/btnClose \n wait 0.3");
+    }
     http().answer(detail, noRows);
     run("tap MovieRow#2 \n wait 0.5 \n expect shown MovieDetailView \n expect hidden SlideImage");
     EXPECT_EQ(sceneNode("SlideTitle").text(), "");

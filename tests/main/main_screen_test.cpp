@@ -189,21 +189,71 @@ TEST_F(MainScreen, EveryWayOutOfTheNewsLetsTheDailyQuizFollow)
     }
 }
 
-TEST_F(MainScreen, ADailyQuizThatCannotBeFetchedIsToldOnceAndNotAskedForAgain)
+TEST_F(MainScreen, ADailyQuizThatCannotBeFetchedIsToldOnceADayAndThenTriedInSilence)
 {
     signIn("--set start_stages=2");
     AppConst::STAGE_COMPLETE_COUNT = "2";
-    for (const auto& [body, status] : {std::pair{QByteArray(), 500}, {R"({"result":"OK","data":[]})", 200}}) {
-        SetTodayQuizPopupTime("");
-        http().answer(quizPath, body, status);
+    // Is it asked for, and told, on a visit to the main screen that lasts long enough for it?
+    const auto visit = [this] {
         const size_t asked = http().sent(quizPath).size();
         enter("5_main");
         run("wait 30");
-        EXPECT_EQ(http().sent(quizPath).size(), asked + 1) << status;
-        EXPECT_TRUE(shown("WindowConfirmPopUp")) << status;
-        EXPECT_EQ(text("WindowConfirmPopUp/WindowsMessage"), tr("E001")) << status;
-        EXPECT_FALSE(shown("LoadingView")) << status;
-        EXPECT_FALSE(isPanelOpen("TodayQuizView")) << status;
+        EXPECT_FALSE(shown("LoadingView"));
+        EXPECT_FALSE(isPanelOpen("TodayQuizView"));
+        const bool told = shown("WindowConfirmPopUp");
+        if (told) {
+            EXPECT_EQ(text("WindowConfirmPopUp/WindowsMessage"), tr("E001"));
+            run("tap WindowConfirmPopUp/btnClose \n wait 0.5");
+        }
+        return std::pair{http().sent(quizPath).size() - asked, told};
+    };
+    for (const auto& [body, status] : {std::pair{QByteArray(), 500}, {R"({"result":"OK","data":[]})", 200}}) {
+        SCOPED_TRACE(status);
+        SetTodayQuizPopupTime("");
+        SetTodayQuizFailureTold("");
+        http().answer(quizPath, body, status);
+        EXPECT_EQ(visit(), std::pair(size_t(1), true));
+        for (const char* away : {"3_ranking", "8_movie"}) {
+            enter(away);
+            EXPECT_EQ(visit(), std::pair(size_t(1), false)) << away;
+        }
+        SetTodayQuizFailureTold("20200101");
+        EXPECT_EQ(visit(), std::pair(size_t(1), true)) << "a later day";
+    }
+}
+
+TEST_F(MainScreen, TheDailyQuizWaitsUntilNothingIsOpen)
+{
+    signIn("--set start_stages=2 --set start_coins=10");
+    AppConst::STAGE_COMPLETE_COUNT = "2";
+    SetCalendarPopupDate(todayStamp());
+    const struct {
+        const char* panel;
+        const char* opens; ///< on the screen, or "" for a first visit that opens it by itself
+    } cases[] = {
+        {"WindowCoinPopUp", "tap btnCoin"},
+        {"NewsListView", "tap btnNews"},
+        {"WindowOkCancelPopUp", "back"},
+        {"WindowFreeCoinPopUp",
+         "tap btnCoin \n wait 0.5 \n tap btnFreeCoin \n wait 0.3 \n tap WindowOkCancelPopUp/btnOK \n"
+         "wait 4 \n tap btnAdClose \n wait 0.5"},
+        {"WindowEventPopUp", ""},
+    };
+    for (const auto& [panel, opens] : cases) {
+        SCOPED_TRACE(panel);
+        SetTodayQuizPopupTime("");
+        SetEventNoticeNew(*opens ? "0" : "7");
+        SetEventNoticeNoMore("");
+        visitFirst();
+        run(QString(opens) + "\n wait 10");
+        EXPECT_TRUE(isPanelOpen(panel));
+        EXPECT_FALSE(isPanelOpen("TodayQuizView"));
+        while (frontPanel())
+            run("back \n wait 0.5");
+        run("wait 4");
+        EXPECT_FALSE(isPanelOpen("TodayQuizView")) << "five seconds after the screen is clear, not before";
+        run("wait 2");
+        EXPECT_TRUE(isPanelOpen("TodayQuizView"));
     }
 }
 
@@ -245,18 +295,29 @@ TEST_F(MainScreen, TheBackKeyQuitsOnceTheLearnerAgrees)
 
 class RoadAtRest : public MainScreen, public testing::WithParamInterface<const char*> {};
 
-TEST_P(RoadAtRest, LeavesEveryLevelNameClearOfTheButtonsAtTheFoot)
+TEST_P(RoadAtRest, ShowsNoCityUnderTheButtonsAtTheFootAndCutsNoName)
 {
     signIn(QString("--screen ") + GetParam());
     run("wait 3");
     const auto rectOf = [](const Node& node) { return node.mapRectToScene(node.boundingRect()); };
+    const Node& foot = onScreen("RoadFoot");
+    std::vector<const Node*> cities;
+    for (int slot = 1; slot <= 11; ++slot) {
+        if (const Node& city = sceneNode(QString("LevelInfoItem%1").arg(slot)); city.isVisible())
+            cities.push_back(&city);
+    }
     for (const char* button : {"btnContinue", "BannerImageParent"}) {
         const QRectF cover = rectOf(onScreen(button));
-        for (const Node* name : sceneNode("LevelScrollView").findAll("LevelName")) {
-            const Node& pill = *name->parentNode();
-            EXPECT_FALSE(pill.isVisible() && rectOf(pill).intersects(cover))
-                << button << " " << pill.path().toStdString();
+        for (const Node* city : cities) {
+            const QRectF under = rectOf(*city).intersected(cover);
+            EXPECT_TRUE(under.isEmpty() || (foot.isInFrontOf(*city) && rectOf(foot).contains(under)))
+                << button << " " << city->path().toStdString();
         }
+    }
+    for (const Node* city : cities) {
+        const QRectF pill = rectOf(*city->child("LevelName").parentNode());
+        EXPECT_TRUE(pill.bottom() <= rectOf(foot).top() || pill.top() >= rectOf(foot).top())
+            << city->path().toStdString();
     }
 }
 

@@ -2,7 +2,12 @@
 
 #include "core/account.h"
 #include "core/stored_values.h"
+#include "core/user_change.h"
+#include "drive/failure.h"
+#include "drive/screen_reader.h"
 #include "widgets/controller.h"
+
+#include <QQuickWindow>
 
 namespace velmora::test {
 namespace {
@@ -39,6 +44,46 @@ TEST_F(PersonalPageTest, LaysCardsOutInThreeColumnsAndFetchesThemAtEveryVisit)
         EXPECT_EQ(sceneNode("MyCardBlock").height(), height);
         EXPECT_FALSE(shown("NodataFound1") || shown("CardLoading"));
     }
+}
+
+/// The tallest band across the scroll view, in its share of the screen's height, where no text, picture or filled box
+/// smaller than the view itself is drawn: the look of a page that has run out of things to show.
+double largestVoidIn(const Node& view)
+{
+    const QRectF area = drive::shownRect(view);
+    std::vector<std::pair<qreal, qreal>> drawn;
+    for (const Node* node : drive::nodesOnScreen()) {
+        const QRectF rect = drive::shownRect(*node).intersected(area);
+        const bool draws = dynamic_cast<const Label*>(node) || dynamic_cast<const Picture*>(node) ||
+                           (dynamic_cast<const engine::Box*>(node) && node->color().alpha() > 0);
+        if (draws && !rect.isEmpty() && rect.height() < area.height() / 2 && view.isAncestorOf(node))
+            drawn.emplace_back(rect.top(), rect.bottom());
+    }
+    std::ranges::sort(drawn);
+    qreal reached = area.top(), largest = 0;
+    for (const auto& [top, bottom] : drawn) {
+        largest = std::max(largest, top - reached);
+        reached = std::max(reached, bottom);
+    }
+    largest = std::max(largest, area.bottom() - reached);
+    return largest / engine::Engine::instance().window().height();
+}
+
+TEST_F(PersonalPageTest, AFewCardsLeaveNoVoidOnATallOrAnOrdinaryScreen)
+{
+    for (const char* screen : {"1080x2340", "1080x1920"}) {
+        signIn(QString("--screen ") + screen);
+        AppConst::USER_NAME_CHANGE_POPUP = "N";
+        http().answer("/stage/user/list", stageRows(2));
+        enter("4_mypage");
+        EXPECT_LT(largestVoidIn(onScreen("MyPageMainView/ScrollView")), 0.08) << screen;
+    }
+}
+
+TEST_F(PersonalPageTest, TheStudyTabTakesTheCardsAwayAndLeaves)
+{
+    openPage();
+    run("tap btnStudy \n wait 1 \n expect scene 5_main");
 }
 
 TEST_F(PersonalPageTest, LeavesWhenTheCardsCannotBeHadOrTheSignInIsOld)
@@ -180,6 +225,23 @@ TEST_F(CharacterTest, TheChooserOfThreeSavesThePictureLastTouched)
                 testing::HasSubstr(R"("user_profile":"3","access_token")"));
     EXPECT_EQ(GetUserProfile(), 3);
     EXPECT_FALSE(isPanelOpen("ProfileSetupView"));
+}
+
+TEST_F(CharacterTest, AProfileBlockWithoutAFigureItShowsIsAFault)
+{
+    signIn();
+    enter("three_characters");
+    sceneNode("MyProfileBlock/CoinAmount").destroy();
+    const auto redraw = [this] {
+        announceUserChange();
+        run("wait 0.1");
+    };
+#ifdef QT_NO_DEBUG
+    EXPECT_THROW(redraw(), drive::Failure);
+#else // a debug build stops there and then
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(redraw(), "names the unknown node \"CoinAmount\"");
+#endif
 }
 
 } // namespace

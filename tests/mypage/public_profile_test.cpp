@@ -81,10 +81,13 @@ TEST_F(PublicProfileTest, TheEditorReportsTheFirstEntryOfAWrongLength)
         {letters(3), "", "", "E006"},
         {letters(11), letters(101), "", "E006"},
         {"      ", "", "", "E006"},
+        {"\u200B\u200B\u200B\u200B", "", "", "E006"},
+        {"\u3164\u3164\u3164\u3164\uFEFF", "", "", "E006"},
         {letters(4), letters(101), letters(9), "E022"},
         {letters(4), "", letters(9), "E023"},
         {"  " + letters(10) + "  ", letters(100) + ' ', letters(8), "Q006"},
         {"😀😀", "", "", "Q006"},
+        {letters(4), letters(100) + "\u200B\n", letters(8) + "\u2060", "Q006"},
     };
     for (const auto& c : cases) {
         pressSave(c.name, c.intro, c.badge);

@@ -205,6 +205,10 @@ TEST(Wav, HasTheCanonicalHeaderAndRoundsAsAsked)
                                                   "00fa0000 0400 1000 64617461 08000000");
     EXPECT_EQ(encodeWav(clip), header + QByteArray::fromHex("0040 00c0 ff7f 0180"));
     EXPECT_EQ(encodeWav(clip, Rounding::TowardZero), header + QByteArray::fromHex("ff3f 01c0 ff7f 0180"));
+
+    // A header may claim any rate; the bytes a second then do not fit their field.
+    const QByteArray absurd = encodeWav({.channels = 256, .rate = 1445068800});
+    EXPECT_EQ(absurd.mid(28, 4), QByteArray::fromHex("00000044"));
 }
 
 TEST_F(AudioTest, ReadsMp3)

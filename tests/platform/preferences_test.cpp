@@ -33,22 +33,80 @@ TEST_F(PreferencesTest, KeepsTextExactlyInAFileOnlyItsOwnerReads)
     EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
 }
 
-TEST_F(PreferencesTest, SetsEveryDamagedFileAside)
+void write(const QString& path, const QByteArray& content)
 {
-    int number = 0;
-    for (const QByteArray damaged : {"{\"user_key\": \"ab", "", "[1]"}) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(damaged);
-        file.close();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
 
-        FilePreferences(path).setValue("fresh", "yes");
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : "(missing)";
+}
 
-        EXPECT_EQ(FilePreferences(path).value("fresh"), "yes");
-        QFile aside(path + ".damaged-" + QString::number(++number));
-        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
-        EXPECT_EQ(aside.readAll(), damaged);
+/// "key=value" for each entry, in the order of the keys.
+QString entriesOf(const FilePreferences& store, const QStringList& keys)
+{
+    QStringList found;
+    for (const QString& key : keys) {
+        if (!store.value(key).isEmpty())
+            found << key + '=' + store.value(key);
     }
+    return found.join(' ');
+}
+
+TEST_F(PreferencesTest, ADamagedFileGivesEveryEntryThatStillReadsAndIsKeptAsFound)
+{
+    const QStringList keys{"user_key", "bgm_off", "a", "b", "c"};
+    const struct {
+        QByteArray file;
+        QString entries;
+    } cases[] = {
+        {"{\n    \"user_key\": \"guest-key\",\n    \"bgm_off\": \"Y\",\n    \"news_no_m",
+         "user_key=guest-key bgm_off=Y"},
+        {"{\n    \"a\": \"1\",\n" + QByteArray(20, '\0') + "\n    \"c\": \"3\"\n}\n", "a=1 c=3"},
+        {"{\n    \"a\": \"1\",\n    \"b\": [\"2\"],\n    \"c\": {\n        \"d\": \"4\"\n    }\n}\n", "a=1"},
+        {"{\"a\": \"1\", \"b\": \"2\"} trailing", "a=1 b=2"},
+        {"", ""},
+        {"[1]", ""},
+    };
+    int copies = 0;
+    for (const auto& [damaged, entries] : cases) {
+        write(path, damaged);
+        {
+            const FilePreferences store(path);
+            EXPECT_EQ(entriesOf(store, keys), entries) << damaged.constData();
+            EXPECT_TRUE(store.lostEntries());
+        }
+        const FilePreferences reopened(path);
+        EXPECT_EQ(entriesOf(reopened, keys), entries) << "written again at once";
+        EXPECT_FALSE(reopened.lostEntries());
+        EXPECT_EQ(contents(path + ".damaged-" + QString::number(++copies)), damaged);
+    }
+}
+
+TEST_F(PreferencesTest, NumbersAndTruthValuesReadAsTheirText)
+{
+    write(path, R"({"user_key": 12345678901, "a": 0.5, "b": true, "c": "x", "d": 1e300})");
+    const FilePreferences store(path);
+    EXPECT_EQ(entriesOf(store, {"user_key", "a", "b", "c", "d"}),
+              "user_key=12345678901 a=0.5 b=true c=x d=1.0000000000000001e+300");
+    EXPECT_FALSE(store.lostEntries());
+    EXPECT_FALSE(QFile::exists(path + ".damaged-1"));
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsNeverWrittenOver)
+{
+    ASSERT_TRUE(QDir().mkdir(path));
+    FilePreferences store(path);
+    EXPECT_TRUE(store.lostEntries());
+    store.setValue("key", "value");
+    EXPECT_FALSE(store.flush());
+    EXPECT_TRUE(store.failsToWrite());
+    EXPECT_EQ(store.value("key"), "value");
+    EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsReportedAndTriedAgain)
@@ -57,8 +115,10 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedAndTriedAgain)
     store.setValue("key", "value");
     ASSERT_TRUE(QDir().mkdir(path));
     EXPECT_FALSE(store.flush());
+    EXPECT_TRUE(store.failsToWrite());
     ASSERT_TRUE(QDir().rmdir(path));
     EXPECT_TRUE(store.flush());
+    EXPECT_FALSE(store.failsToWrite());
     EXPECT_EQ(FilePreferences(path).value("key"), "value");
 }
 

@@ -228,6 +228,19 @@ TEST_F(QuizFlow, AnAnswerDuringTheMidStepCheerUpMovesThePageOnlyOnce)
     EXPECT_EQ(text("QuizNo"), "6 / 10");
 }
 
+TEST_F(QuizFlow, AMissedSentenceComesBackWithItsAnswerToShow)
+{
+    play({sentence(), quiz(4)});
+    answer({"Character1", "btnConfirm"});
+    answer({"btnClear", "Character1", "Character10", "btnConfirm"});
+    answer({"SelectBox2"});
+    ASSERT_TRUE(shown("RetryImage"));
+    ASSERT_EQ(text("AnswerText"), tr("072"));
+    run("tap AnswerText \n wait 0.5");
+    EXPECT_TRUE(shown("AnswerText"));
+    EXPECT_EQ(text("AnswerText"), "가 나다");
+}
+
 TEST_F(QuizFlow, AMissedRankingQuizComesBackAsAnswered)
 {
     play({quiz(4), quiz(4)}, Ranking);

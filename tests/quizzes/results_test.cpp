@@ -92,5 +92,31 @@ TEST_F(QuizResults, StarsThatWereNotEarnedFallAndSoundAsTheyLand)
     }
 }
 
+/// How many Dalis the screen shows, covered or not.
+int dalisOnScreen()
+{
+    int count = 0;
+    for (engine::Node* node : drive::nodesOnScreen()) {
+        if (auto* picture = dynamic_cast<Picture*>(node)) {
+            const QString name = picture->picture();
+            count +=
+                name.startsWith("mascot-") || QRegularExpression("^quiz/(success|fail)\\d$").match(name).hasMatch();
+        }
+    }
+    return count;
+}
+
+TEST_F(QuizResults, DaliAppearsOnceWhileTheAnswerPopupShows)
+{
+    play({sentence()});
+    ASSERT_EQ(dalisOnScreen(), 1);
+    run("tap Character10 \n wait 0.5 \n tap Character1 \n wait 0.5 \n tap btnConfirm \n wait 0.5");
+    ASSERT_TRUE(shown("QuizFailView"));
+    EXPECT_EQ(dalisOnScreen(), 1);
+    run("tap AnswerCard \n wait 0.5");
+    EXPECT_FALSE(shown("QuizFailView"));
+    EXPECT_EQ(dalisOnScreen(), 1);
+}
+
 } // namespace
 } // namespace velmora::test

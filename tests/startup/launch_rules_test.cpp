@@ -30,3 +30,24 @@ TEST(Versions, CompareNumberByNumber)
     }
     EXPECT_EQ(compareVersions("2.2", "2.2.0"), 0);
 }
+
+TEST(Release, IsJudgedWithoutActing)
+{
+    using enum ReleaseVerdict::Update;
+    const struct {
+        const char *released, *forced, *maintenance;
+        ReleaseVerdict::Update update;
+        bool underReview, closes;
+    } cases[] = {
+        {"2.2.0", "N", "N", None, false, false},  {"2.3.0", "N", "N", Offered, false, false},
+        {"2.3.0", "Y", "N", Forced, false, true}, {"2.1.0", "Y", "N", None, true, false},
+        {"2.2.0", "N", "Y", None, false, true},   {"2.3.0", "N", "Y", Offered, false, true},
+    };
+    for (const auto& c : cases) {
+        const Row appInfo{{"version", c.released}, {"force_update_yn", c.forced}, {"maintenance_yn", c.maintenance}};
+        const ReleaseVerdict verdict = judgeRelease(appInfo, "2.2.0");
+        EXPECT_EQ(verdict.update, c.update) << c.released << c.forced << c.maintenance;
+        EXPECT_EQ(verdict.underReview, c.underReview) << c.released;
+        EXPECT_EQ(verdict.closesTheRoad(), c.closes) << c.released << c.forced << c.maintenance;
+    }
+}

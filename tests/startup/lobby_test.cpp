@@ -246,3 +246,12 @@ TEST_F(Lobby, NoNetworkIsToldInTheLearnersLanguage)
         EXPECT_EQ(text("WindowConfirmPopUp/WindowsMessage"), message);
     }
 }
+
+TEST_F(Lobby, AFailedStartIsToldBySadDali)
+{
+    launchWithAccount();
+    http().answer("/app/get/info", "<html>Bad gateway</html>", 502);
+    enter("1_lobby");
+    EXPECT_EQ(text("WindowConfirmPopUp/WindowsMessage"), "<html>Bad gateway</html>");
+    EXPECT_EQ(onScreen("WindowConfirmPopUp/MainImage").get<engine::Picture>().picture(), "mascot-sad-1");
+}

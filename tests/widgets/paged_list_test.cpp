@@ -1,6 +1,8 @@
 #include "widgets/bench.h"
 #include "widgets/paged_list.h"
 
+#include <QElapsedTimer>
+
 namespace velmora::test {
 namespace {
 
@@ -99,6 +101,25 @@ TEST_F(PagedLists, WithoutAnOwnerForTheStepMakeEveryRowAtOnce)
     PagedList list(setup(nullptr));
     list.addPage(0, numbered(1, 10));
     EXPECT_EQ(made(), numbers(1, 10) << "More");
+}
+
+// A page of 20,000 rows held the main thread for 90 s, each row's id compared with every row kept.
+TEST_F(PagedLists, TakeNoMoreThanAPageHoldsAndShowEachIdOnce)
+{
+    PagedList list(setup(&sceneNode("ListView").ensure<ListOwner>()));
+    QElapsedTimer clock;
+    clock.start();
+    list.addPage(0, numbered(1, 20'000));
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(list.rows().size(), 10);
+    EXPECT_TRUE(list.moreButton().isShown());
+
+    Rows overlapping = numbered(6, 7);
+    overlapping.insert(overlapping.end(), 3, Row{{"id", "12"}});
+    list.addPage(1, overlapping);
+    EXPECT_EQ(list.rows().size(), 12) << "rows 6 to 10 were there already, and 12 comes once";
+    EXPECT_EQ((*list.find("12"))->text("id"), "12");
+    EXPECT_FALSE(list.find("13"));
 }
 
 } // namespace

@@ -80,10 +80,16 @@ QColor darkestIn(const QImage& picture, const Node& node)
 TEST_F(TabBar, StaysReadableAndMarksItsLockedTabsForANewLearner)
 {
     signIn();
+    AppConst::NEW_LISTEN_OPEN_COUNT = "2";
+    const auto rectOf = [](const Node& node) { return node.mapRectToScene(node.boundingRect()); };
     for (const bool isNew : {true, false}) {
         SCOPED_TRACE(isNew ? "new learner" : "learner");
         CommonUtility::SetNewUser(isNew ? "Y" : "N");
         enter("5_main");
+        // One mark on a tab: its lock covers its "new" dot.
+        const Node& dot = onScreen("btnVoice/NewVoiceSlide");
+        const Node& lock = sceneNode("btnVoice/Lock");
+        EXPECT_EQ(lock.isShown() && lock.isInFrontOf(dot) && rectOf(lock).contains(rectOf(dot)), isNew);
         const QImage picture = driver().draw();
         for (const QString tab : {"btnStudy", "btnVoice", "btnMovie", "btnMypage", "btnRanking"}) {
             SCOPED_TRACE(qPrintable(tab));

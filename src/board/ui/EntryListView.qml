@@ -8,7 +8,7 @@ Panel {
     property alias linkTextId: link.textId
     property alias linkHandler: link.release
 
-    posX: 0
+    posX: 0; backKey: "passes" // the scene itself
 
     // It reaches under the menu's rounded corners.
     ScrollView {

@@ -1,6 +1,7 @@
 #include "course/cheer/myprofile_setup.h"
 
 #include "core/app_const.h"
+#include "core/log.h"
 #include "core/stored_values.h"
 #include "core/text.h"
 #include "core/user_change.h"
@@ -34,7 +35,15 @@ void myprofile_setup::myprofile_stage_setup(int pCompleteStageCount)
 
 void myprofile_setup::write(const QString& name, const QString& text)
 {
-    for (Node* target : node().findAll(name))
+    const std::vector<Node*> targets = node().findAll(name);
+    // A misspelt name would show nothing, so a block without it is a fault: fatal in a debug build, and a warning that
+    // the tests and tours fail on.
+    if (targets.empty()) {
+        const QString fault = node().path() + " names the unknown node \"" + name + '"';
+        logWarning(fault);
+        Q_ASSERT_X(false, "myprofile_setup", qUtf8Printable(fault));
+    }
+    for (Node* target : targets)
         target->setText(text);
 }
 

@@ -15,6 +15,7 @@ public:
 
 private:
     void onStart() override;
+    /// Into every node of this name in the block, of which there must be one.
     void write(const QString& name, const QString& text);
 };
 

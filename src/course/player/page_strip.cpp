@@ -1,6 +1,7 @@
 #include "course/player/page_strip.h"
 
 #include "core/caches.h"
+#include "core/voice.h"
 #include "course/results/quiz_result_control.h"
 #include "engine/templates.h"
 #include "widgets/movers.h"
@@ -113,6 +114,7 @@ bool PageStrip::back()
 
 void PageStrip::slide()
 {
+    CommonUtility::stopVoices(); // the page that is left falls silent
     const auto send = [this](Node& page, int place) {
         page.get<swipe_move_horizontal>().moveTo({(place - current_slide) * pagePitch, page.posY()});
         for (ScrollView* view : page.all<ScrollView>()) {

@@ -7,35 +7,22 @@
 #include "course/stages/stage_detail_view.h"
 #include "course/stages/step_slide_effect.h"
 #include "platform/services.h"
-#include "widgets/shop_panels.h"
 
 namespace velmora {
-namespace {
 
-/// These would be left standing over a screen that they do not belong to, so the back key closes them first.
-const QStringList popups{"WindowConfirmPopUp",  "WindowOkCancelPopUp", "WindowBuyStagePopUp",
-                         "WindowStageRockHelp", "WindowVoiceHelp",     "WindowCharacterPopUp"};
-/// These lead on by their own buttons, and need the player as it is.
-const QStringList resultViews{"QuizResultView", "WindowMyStageStatus", "StageCompleteView", "StageCoinResultView"};
-
-} // namespace
-
-void slide_load_control::OnClick_BackKey2()
+void slide_load_control::closeItself()
 {
-    if (closeShopPanel() || closeFrontPanel(popups))
-        return;
-    if (std::ranges::any_of(resultViews, [](const QString& view) { return isPanelOpen(view); }))
-        return;
-    if (IsSlideActiveMode) {
+    // A page that plays or records has cleared the flag, and the step waits for it.
+    if (IsSlideActiveMode)
         start(BackKey_Action(false));
-        return;
-    }
-    // An open player that is not active has a page that is playing or recording.
-    if (isPanelOpen(node()) || returnToMyCards())
-        return;
-    if (isPanelOpen("StageDetailView"))
-        stepCards().backToStageList();
-    else
+}
+
+void slide_load_control::onBackWithNothingOpen()
+{
+    // The pages of a step are built behind the loading view, with the cards put away.
+    if (IsSlideActiveMode)
+        return closeItself();
+    if (!returnToMyCards())
         loadScene("5_main");
 }
 

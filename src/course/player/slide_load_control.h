@@ -16,7 +16,7 @@ struct StepChoice {
 };
 
 /// The step player on "SlideTopView": it loads a step, plays its pages and leads back to the cards.
-class slide_load_control : public Controller, public PageHost {
+class slide_load_control : public Controller, public PageHost, public SceneBackRule, public ClosesItself {
 public:
     void GetStartSlideData_List(const StepChoice& choice);
 
@@ -24,6 +24,8 @@ public:
     bool Prev_Slide_Move() override;
 
     void onClick_btnClose(Node& button) override { onClick_btnBack(button, false); }
+    /// The back key over an open step closes it as the close button does.
+    void closeItself() override;
     /// Closes as the press effect ends. Only with `toNextStep` does it leave the step-complete page.
     void onClick_btnBack(Node& button, bool toNextStep);
     /// Closes and moves the cards on.
@@ -62,13 +64,13 @@ private:
     enum class MidStepCheer { Ahead, Pending, Over };
 
     void onCreate() override;
-    void onBackKey() override { OnClick_BackKey2(); }
+    /// Closes a step whose pages are being built; else back to the personal page when the stage came from there, else
+    /// to the main screen.
+    void onBackWithNothingOpen() override;
 
     void GetSlideDataServer();
     /// Builds the strip of pages and shows it after a pause.
     void Slide_Action_Start(const Rows& slides);
-    /// The back key of the whole scene.
-    void OnClick_BackKey2();
     Task BackKey_Action(bool toNextStep);
     void backToCards(bool withMusic);
     /// Once in a long step that is not ranked, on leaving its fifth page.

@@ -36,6 +36,7 @@ void quiz_result_control::showAnswer(bool right, bool firstAnswer)
     popup.DisplayTime = AppConst::WIN_POPUP_TIME;
     popup.IsDisplay = true;
     popup.SetResultMessage(right, firstAnswer);
+    popup.hideOtherMascots();
     showPanel(popup.node());
 }
 
@@ -79,8 +80,28 @@ void quiz_result_control::SetFailResut(const QString& text)
         label->setText(text);
 }
 
+void quiz_result_control::hideOtherMascots()
+{
+    for (Node* mascot : engine::Engine::instance().scene()->findAll("Mascot")) {
+        if (mascot->isShown() && mascot->isVisible()) {
+            mascot->setShown(false);
+            m_hiddenMascots.emplace_back(*mascot);
+        }
+    }
+}
+
+void quiz_result_control::bringBackMascots()
+{
+    for (const NodeRef& mascot : std::exchange(m_hiddenMascots, {})) {
+        if (mascot)
+            mascot->setShown(true);
+    }
+}
+
 void quiz_result_control::onUpdate(double frameTime)
 {
+    if (!m_hiddenMascots.empty() && !isPanelOpen(node()))
+        bringBackMascots();
     if (!IsDisplay)
         return;
     node().toFront();

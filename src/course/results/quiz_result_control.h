@@ -28,8 +28,12 @@ private:
     void onCreate() override;
     void onUpdate(double frameTime) override;
     void dismiss();
+    /// Dali appears once in a view: a page's own Dali steps aside while the pop-up shows him, and comes back after.
+    void hideOtherMascots();
+    void bringBackMascots();
 
     AudioSource m_audio;
+    std::vector<NodeRef> m_hiddenMascots;
 };
 
 } // namespace velmora

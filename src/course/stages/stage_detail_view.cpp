@@ -133,11 +133,17 @@ void stage_detail_view::onClick_btnMore(Node& button)
     pressThen(button, [this] { openUrl(StageJson.text("stage_hotspot_url")); });
 }
 
+void stage_detail_view::closeItself()
+{
+    if (!returnToMyCards())
+        backToStageList();
+}
+
 void stage_detail_view::onClick_btnBack(Node& button)
 {
     pressThen(button, [this] {
-        if (isPanelOpen(node()) && !returnToMyCards())
-            backToStageList();
+        if (isPanelOpen(node()))
+            closeItself();
     });
 }
 

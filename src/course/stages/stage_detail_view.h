@@ -8,7 +8,7 @@ namespace velmora {
 class step_slide_effect;
 
 /// "StageDetailView": the header of a stage and one card for each of its steps.
-class stage_detail_view : public Controller {
+class stage_detail_view : public Controller, public ClosesItself {
 public:
     /// Shows the panel, on this stage's first card.
     void GetStepData_Load(const StageRecord& stage);
@@ -18,6 +18,8 @@ public:
     void resume();
     /// Gives way to the stage list, brought up to date.
     void backToStageList();
+    /// As the back button: to the personal page when the stage came from there, else to the stage list.
+    void closeItself() override;
 
     step_slide_effect& carousel() const;
 

@@ -12,11 +12,12 @@ SceneWithShop {
 
     Deferred { name: "QuizSuccessView" }
     Deferred { name: "QuizFailView" }
-    QuizResultView {}
-    WindowInterCheerup {}
-    WindowMyStageStatus {}
-    StageCompleteView {}
-    StageCoinResultView {}
+    // These lead on by their own buttons and need the player as it is, so the back key waits for them.
+    QuizResultView { backKey: "holds" }
+    WindowInterCheerup { backKey: "holds" }
+    WindowMyStageStatus { backKey: "holds" }
+    StageCompleteView { backKey: "holds" }
+    StageCoinResultView { backKey: "holds" }
 
     Deferred {
         name: "WindowStageRockHelp"

@@ -3,7 +3,7 @@ import Velmora
 
 Panel {
     name: "LevelTopView"
-    posX: 0
+    posX: 0; backKey: "passes"
     components: ["stage_load_control", "leveltopview_layout_resize"]
 
     Node {

@@ -9,6 +9,7 @@ Panel {
 
     Panel {
         name: "StepCompleteView"
+        backKey: "holds" // only its next-step button leaves it
         components: ["swipe_move_horizontal", "slide_layout_resize", "InterstitialControl"]
         color: Theme.sky; bottomColor: Theme.skyLow
 

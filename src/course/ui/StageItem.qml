@@ -57,9 +57,11 @@ Card {
             name: "ProgressStatus"
             pin: Qt.AlignBottom; posY: 34; width: body.width; height: 80
 
+            // The status keeps the fixed orange and grey of its words, which read only on ink.
             HStack {
-                pin: Qt.AlignTop | Qt.AlignLeft; height: 50; spacing: 10
-                Icon { name: "StatusImage"; width: 40 }
+                pin: Qt.AlignTop | Qt.AlignLeft; height: 52; spacing: 10; paddingX: 22
+                radius: Theme.pill; color: Theme.ink
+                Icon { name: "StatusImage"; width: 36 }
                 Label { name: "StatusText"; fontSize: Theme.label; bold: true }
             }
             ProgressBar {

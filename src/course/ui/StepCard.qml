@@ -31,16 +31,19 @@ Node {
             }
             Tag { name: "StepNo"; pin: Qt.AlignRight; posX: -50; posY: -48; height: 76; color: Theme.ink }
         }
-        // The prose, then the Korean that the step teaches: the largest text of the card, one row a line, which
-        // shrinks rather than breaks a row of letters, though never to the size of the title.
+        // The prose, then the Korean that the step teaches: the largest text of the card. A phrase keeps to its line
+        // and shrinks rather than breaks; single letters, whose glyphs are small for their size, are drawn larger
+        // and wrap between letters.
         VStack {
             name: "StepDesc"
             pin: Qt.AlignTop; posY: -330; width: 700; height: 400
             Label { width: 700; align: Qt.AlignLeft | Qt.AlignTop }
             Label {
+                property bool letters: false
                 name: "StepKorean"
                 width: 700; align: Qt.AlignLeft | Qt.AlignTop; color: Theme.blue
-                fontSize: 84; minFontSize: 64; bold: true; lineHeight: 1.2; wrap: false
+                fontSize: letters ? Theme.letter : 84; minFontSize: letters ? 96 : 64; bold: true; lineHeight: 1.2
+                wrap: letters
             }
         }
         Picture {

@@ -26,15 +26,15 @@ void movie_item_load::GetData_Detail(const QString& level_seq, const QString& sl
     if (slide_detail_seq == LoadedSlideDetailSeq)
         return GetMovieDetailDataRetreive();
 
-    const auto accepted = [this, slide_detail_seq](const Answer& answer) {
-        if (slide_detail_seq != RequestSlideDetailSeq)
+    // The learner tapped for it, so a failure is told; an answer for a lesson tapped before is passed over.
+    const auto answered = [this, slide_detail_seq](const Answer& answer) {
+        if (slide_detail_seq != RequestSlideDetailSeq || !succeededOrTold(answer))
             return;
         LoadedSlideDetailSeq = slide_detail_seq;
         m_lesson = answer.rows().empty() ? Row() : answer.rows().back();
         GetMovieDetailDataRetreive();
     };
-    requestInBackground(*this, "/slide3/get/info", Body().user().text("slide_detail_seq", slide_detail_seq).signedIn(),
-                        accepted);
+    request(*this, "/slide3/get/info", Body().user().text("slide_detail_seq", slide_detail_seq).signedIn(), answered);
 }
 
 void movie_item_load::GetMovieDetailDataRetreive()

@@ -49,9 +49,9 @@ void movie_load_control::onStart()
     logEvent("enter_movie");
 }
 
-void movie_load_control::OnClick_BackKey()
+void movie_load_control::onClosedByBackKey(Node& panel)
 {
-    if (closePanelOrLeave({"MovieDetailView"}) != "MovieDetailView")
+    if (panel.name() != "MovieDetailView")
         return;
     showBanner();
     if (platform::Device& device = *platform::services().device;

@@ -8,8 +8,7 @@ namespace velmora {
 class movie_load_control : public LevelListScreen {
     void onCreate() override;
     void onStart() override;
-    void onBackKey() override { OnClick_BackKey(); }
-    void OnClick_BackKey();
+    void onClosedByBackKey(Node& panel) override;
 
     void GetLevelDataRetreive(const Rows& levels) override;
     void OnChanged_LevelDropdown() override;

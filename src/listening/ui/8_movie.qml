@@ -30,7 +30,7 @@ SignedInScene {
                     Picture { name: "SlideImage"; width: 920; height: 460; radius: Theme.pictureRadius; fit: Picture.Cover }
                     Label { name: "SlideTitle"; width: 920; align: Qt.AlignLeft; fontSize: Theme.title; bold: true; lineHeight: 1.25 }
                     Button { name: "btnYoutube"; textId: "Movie_Watch"; icon: "play_arrow"; width: 920 }
-                    Label { name: "SlideText"; width: 920; align: Qt.AlignLeft; lineHeight: 1.15; color: Theme.softInk }
+                    Label { name: "SlideText"; width: 920; align: Qt.AlignLeft; lineHeight: 1.4; color: Theme.softInk }
                 }
             }
             Scrollbar { name: "Scrollbar2" }

@@ -9,7 +9,7 @@ Panel {
     property alias listHeight: list.height
 
     name: "SceneControl"
-    posX: 0
+    posX: 0; backKey: "passes" // the scene itself
 
     ScrollView {
         id: list

@@ -35,11 +35,16 @@ void main_voice_list_control::onStart()
     logEvent("enter_voice");
 }
 
-void main_voice_list_control::OnClick_BackKey()
+void main_voice_list_control::onBackWithNothingOpen()
 {
-    if (player().IsVoicePlay() || closePanelOrLeave({"WindowVoicePopUp", "VoiceListView"}) != "VoiceListView")
-        return;
-    showBanner();
+    if (!player().IsVoicePlay())
+        LevelListScreen::onBackWithNothingOpen();
+}
+
+void main_voice_list_control::onClosedByBackKey(Node& panel)
+{
+    if (panel.name() == "VoiceListView")
+        showBanner();
 }
 
 void main_voice_list_control::GetLevelDataRetreive(const Rows& levels)
@@ -53,10 +58,11 @@ void main_voice_list_control::GetLevelDataRetreive(const Rows& levels)
 void main_voice_list_control::OnChanged_LevelDropdown()
 {
     selection().clearTicks();
-    if (const QString level = QString::number(chosenLevel()); SlideVoice_Server_Data_Cache.IsNeedDataFromServer(level))
-        GetSlideType7_Data_Server();
-    else
-        GetSlideType7DataRetreive(SlideVoice_Server_Data_Cache.GetDataFromCache(level));
+    const int level = chosenLevel();
+    if (SlideVoice_Server_Data_Cache.IsNeedDataFromServer(QString::number(level)))
+        return GetSlideType7_Data_Server();
+    GetSlideType7DataRetreive(SlideVoice_Server_Data_Cache.GetDataFromCache(QString::number(level)));
+    levels().showing(level);
 }
 
 void main_voice_list_control::GetSlideType7_Data_Server()
@@ -65,10 +71,13 @@ void main_voice_list_control::GetSlideType7_Data_Server()
     showLoading();
     const int level = chosenLevel();
     const auto arrived = [this, level](const Answer& answer) {
-        if (!answer.ok())
+        if (!answer.ok()) {
+            levels().backToShown();
             return showFailure();
+        }
         SlideVoice_Server_Data_Cache.SetDataCache(QString::number(level), answer.rows());
         GetSlideType7DataRetreive(answer.rows());
+        levels().showing(level);
     };
     request(*this, "/voice/get/list", Body().number("level_seq", level).user().signedIn(), arrived);
 }

@@ -16,8 +16,9 @@ public:
 
 private:
     void onStart() override;
-    void onBackKey() override { OnClick_BackKey(); }
-    void OnClick_BackKey();
+    /// While the sequence player plays, the back key does nothing.
+    void onBackWithNothingOpen() override;
+    void onClosedByBackKey(Node& panel) override;
 
     void GetLevelDataRetreive(const Rows& levels) override;
     void OnChanged_LevelDropdown() override;

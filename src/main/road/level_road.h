@@ -8,8 +8,8 @@ namespace velmora {
 /// The daily quiz draws on finished stages, so it is offered from the second one on.
 bool hasDailyQuiz();
 
-/// The continue button and the banner beside it float over the foot of the road. While the road rests at its top,
-/// this moves it down just so far that each level's name lies above them or behind the tab bar below them.
+/// The continue button and the banner beside it stand on a sheet at the foot of the road. While the road rests at its
+/// top, this moves it so that no level's name is cut by the sheet, and the lowest city in full view stands whole.
 void keepLevelNamesInSight(Node& screen);
 
 /// The road of eleven level slots, and the two daily buttons beside it.

@@ -14,23 +14,25 @@ QRectF placeOn(const Node& screen, const Node& node)
 
 void keepLevelNamesInSight(Node& screen)
 {
-    constexpr qreal clearance = 32; // the banner stands a little higher than the button
+    constexpr qreal clearance = 24;
     constexpr qreal skyToSpare = 48;
     screen.layoutNow();
-    const qreal footTop = placeOn(screen, screen.child("btnContinue")).top() - clearance;
-    const qreal tabBarTop = placeOn(screen, *screen.child("BottomMenu").childNodes().front()).top(); // its white bar
+    const qreal footTop = placeOn(screen, screen.child("RoadFoot")).top() - clearance;
+    Node& road = screen.child("LevelRoad");
+    const qreal leg = road.property("legHeight").toReal();
 
-    // The names stand far apart, so at most one lies in the way. It goes up above the buttons when the sky over the
-    // first city can spare the room, else down behind the tab bar.
+    // The names stand a leg apart, so at most one lies across the top of the foot. It goes up above it when the sky
+    // over the first city can spare the room; else the road goes down until the city before it stands whole just
+    // above the foot, and of this one only the top shows.
     qreal lead = 0;
     for (const Node* name : screen.child("LevelScrollView").findAll("LevelName")) {
         const QRectF pill = placeOn(screen, *name->parentNode());
-        if (pill.bottom() <= footTop || pill.top() >= tabBarTop)
+        if (!name->parentNode()->isVisible() || pill.bottom() <= footTop || pill.top() >= footTop)
             continue;
         const qreal up = pill.bottom() - footTop;
-        lead = up <= skyToSpare ? -up : tabBarTop - pill.top();
+        lead = up <= skyToSpare ? -up : leg - up;
     }
-    screen.child("LevelRoad").setProperty("lead", lead);
+    road.setProperty("lead", lead);
 }
 
 } // namespace velmora

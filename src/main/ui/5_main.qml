@@ -6,10 +6,17 @@ SceneWithShop {
     Panel {
         name: "SceneControl"
         components: ["main_layout_resize", "studylevel_view_control"]
-        posX: 0
+        posX: 0; backKey: "passes" // the screen itself
         color: Theme.grass
 
         LevelRoad {}
+        // The sheet at the foot of the road that holds the banner and the continue button, so that no city lies
+        // under them.
+        Box {
+            name: "RoadFoot"
+            pivotY: 1; posY: -568; width: Viewport.width; height: 400 + Theme.bleed
+            radius: 48; bottomRadius: 0; borderWidth: 2; borderColor: Theme.line; blocksTouch: true
+        }
         PromotionBanner { id: banner }
         Button {
             name: "btnContinue"; textId: "Main_Continue"; icon: "play_arrow"; release: "onClick_btnContinue"

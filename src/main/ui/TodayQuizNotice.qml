@@ -6,7 +6,7 @@ Panel {
     property alias titleId: title.textId
     property alias messageId: message.textId
 
-    posX: 0
+    posX: 0; backKey: "passes" // a face of the daily quiz, which the back key closes whole
     color: Theme.sky; bottomColor: Theme.skyLow
 
     Meadow { horizon: 130 }

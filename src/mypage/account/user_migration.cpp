@@ -96,7 +96,7 @@ void user_migration_start::onClick_PassCode_Use(Node& button)
     const QString code = node("InputPassCode").text();
     if (!isValidNickname(name))
         return showInfo({tr("030"), tr("E009")});
-    if (!hasLength(code, passCodeLength, passCodeLength))
+    if (!hasVisibleLength(code, passCodeLength, passCodeLength))
         return showInfo({tr("030"), tr("E010")});
     askYesNo(*this, {.title = tr("030"), .message = tr("Q009"), .picture = false},
              [this, name, code] { PassCode_Use(name, code); });

@@ -6,7 +6,6 @@
 #include "mypage/page/mycard_setup.h"
 #include "mypage/profile/nickname_prompt.h"
 #include "widgets/banner.h"
-#include "widgets/shop_panels.h"
 
 namespace velmora {
 namespace {
@@ -83,19 +82,14 @@ void mypage_load_control::onStart()
     }
 }
 
-void mypage_load_control::OnClick_BackKey()
+void mypage_load_control::onBackWithNothingOpen()
 {
-    static const QStringList panels =
-        shopScenePopups() + QStringList{"MyProfileMenuView",     "NickNameEditView", "ProfileSetupView",
-                                        "SettingView",           "EnviromentView",   "AppEtcView",
-                                        "FaqListView",           "FaqDetailView",    "UserMigrationView",
-                                        "UserMigrationStartView"};
-    Node* front = frontPanel(panels);
-    if (!front || (front->name() == "SettingView" && enteredForSettings()))
-        return returnToMainScreen();
+    returnToMainScreen();
+}
 
-    closeByBackKey(*front);
-    if (!frontPanel(panels))
+void mypage_load_control::onClosedByBackKey(Node& /*panel*/)
+{
+    if (!frontPanel())
         showBanner();
 }
 

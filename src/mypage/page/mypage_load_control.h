@@ -5,10 +5,12 @@
 namespace velmora {
 
 /// Runs the personal page, "4_mypage": its two ways in, its menu buttons and the back key.
-class mypage_load_control : public Controller {
+class mypage_load_control : public Controller, public SceneBackRule {
     void onCreate() override;
     void onStart() override;
-    void onBackKey() override { OnClick_BackKey(); }
+    void onBackWithNothingOpen() override;
+    /// The banner comes back with the page itself.
+    void onClosedByBackKey(Node& panel) override;
 
     void OnClick_btnSettingView(Node& button);
     void OnClick_btnBookMarkView(Node& button);
@@ -17,7 +19,6 @@ class mypage_load_control : public Controller {
     void OnClick_btnEditNickNameView(Node& button);
     void OnClick_btnProfileView(Node& button);
     void OnClick_btnCacheClear();
-    void OnClick_BackKey();
 
     /// Closes the profile menu and runs `open` in its place.
     void leaveProfileMenu(Node& button, std::function<void()> open);

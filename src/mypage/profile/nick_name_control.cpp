@@ -48,9 +48,9 @@ void nick_name_control::onClick_Register(Node& button)
     const Entries typed = entries();
     if (!isValidNickname(typed.name))
         showInfo({tr("028"), tr("E006")});
-    else if (!hasLength(typed.intro, 0, longestIntro))
+    else if (!hasVisibleLength(typed.intro, 0, longestIntro))
         showInfo({tr("079"), tr("E022")});
-    else if (!hasLength(typed.badge, 0, longestBadge))
+    else if (!hasVisibleLength(typed.badge, 0, longestBadge))
         showInfo({tr("082"), tr("E023")});
     else
         askYesNo(*this, {.title = tr("028"), .message = tr("Q006"), .picture = false}, [this] { User_Register(); });

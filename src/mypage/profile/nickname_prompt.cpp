@@ -10,7 +10,7 @@ namespace velmora {
 void openNicknameEditor()
 {
     showPanel("NickNameEditView");
-    showInfo({tr("028"), tr("E019")});
+    showInfo({.title = tr("028"), .message = tr("E019"), .failure = false});
 }
 
 void promptForNicknameIfDue(Component& screen)

@@ -1,20 +1,14 @@
 #pragma once
 
-#include <QString>
+#include "core/text.h"
 
 namespace velmora {
 
-/// Blanks at either end do not count, though they are sent and saved.
-inline bool hasLength(const QString& text, int least, int most)
-{
-    const qsizetype length = text.trimmed().size();
-    return least <= length && length <= most;
-}
-
+/// What shows as nothing at either end does not count, though it is sent and saved.
 inline bool isValidNickname(const QString& name)
 {
     constexpr int shortest = 4, longest = 10;
-    return hasLength(name, shortest, longest);
+    return hasVisibleLength(name, shortest, longest);
 }
 
 } // namespace velmora

@@ -39,13 +39,6 @@ void rangking_view_control::onStart()
     logEvent("enter_rangking");
 }
 
-void rangking_view_control::OnClick_BackSpace()
-{
-    if (!closeFrontPanel(
-            {"WindowConfirmPopUp", "WindowOkCancelPopUp", "NickNameEditView", "WindowRankingHelp", "UserProfileView"}))
-        loadScene("5_main");
-}
-
 Node& rangking_view_control::buttonOf(const RankingTab& tab) const
 {
     return node("RangkingButton" + QString::number(&tab - rankingTabs().data() + 1));

@@ -6,10 +6,10 @@
 namespace velmora {
 
 /// Runs the scene "3_ranking": seven tabs over one list.
-class rangking_view_control : public Controller {
+class rangking_view_control : public Controller, public SceneBackRule {
     void onCreate() override;
     void onStart() override;
-    void onBackKey() override { OnClick_BackSpace(); }
+    void onBackWithNothingOpen() override { loadScene("5_main"); }
 
     void GetRangkingData1_List(Node& button) { GetRangkingData_List(1, button); }
     void GetRangkingData2_List(Node& button) { GetRangkingData_List(2, button); }
@@ -30,7 +30,6 @@ class rangking_view_control : public Controller {
 
     void OnClick_Back(Node& button);
     void OnClick_Help(Node& button);
-    void OnClick_BackSpace();
 
     const RankingTab* m_selected = nullptr;
 };

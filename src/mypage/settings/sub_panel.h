@@ -6,11 +6,12 @@
 namespace velmora {
 
 /// A panel that lies over another, with the back button "onClick_btnBack".
-class SubPanel : public Controller {
+class SubPanel : public Controller, public ClosesItself {
 protected:
     void onCreate() override { EXPOSE(onClick_btnBack); }
-    /// What the back button does once its press effect has ended.
+    /// What the back button does once its press effect has ended, and the back key at once.
     virtual void close() { hidePanel(node()); }
+    void closeItself() final { close(); }
     void visit(Node& button, const QString& url);
 
 private:

@@ -4,7 +4,7 @@ import Velmora
 SignedInScene {
     Panel {
         name: "RangkingView"
-        posX: 0
+        posX: 0; backKey: "passes" // the scene itself
         components: ["rangking_view_control", "rankinglist_layout_resize"]
 
         Header {

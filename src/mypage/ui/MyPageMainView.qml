@@ -4,7 +4,7 @@ import Velmora
 Panel {
     name: "MyPageMainView"
     components: ["mypage_layout_resize"]
-    posX: 0; color: Theme.stamp
+    posX: 0; color: Theme.stamp; backKey: "passes"
 
     Node {
         name: "Body"
@@ -15,7 +15,8 @@ Panel {
             pin: Qt.AlignTop; posY: -156; width: Viewport.width; height: 1524
 
             VStack {
-                width: parent.width; paddingBottom: 40
+                // Room for the album's last row, which a tall screen shows below the block while it holds few cards.
+                width: parent.width; paddingBottom: 40 + (block && block.height <= 780 ? 350 * (block.albumRows - 2) : 0)
 
                 Node {
                     name: "MyProfileBlock"
@@ -66,11 +67,24 @@ Panel {
                     }
                 }
                 Node {
+                    id: block
+                    // Rows of the album that the screen shows at rest; a taller screen shows one more.
+                    readonly property int albumRows: 2 + Math.floor((Viewport.height - 1920) / 350)
+
                     name: "MyCardBlock"
                     components: ["mycard_setup"]
                     width: 1000; height: 780
 
-                    Node { name: "Cards"; pin: Qt.AlignLeft | Qt.AlignTop }
+                    // The album's free places, where the cards of the stages still to finish will go.
+                    Node {
+                        pin: Qt.AlignLeft | Qt.AlignTop
+                        active: cards.children.length > 0
+                        Repeater {
+                            model: 3 * block.albumRows
+                            AlbumSlot { required property int index; posX: 150 + 350 * (index % 3); posY: -230 - 350 * Math.floor(index / 3) }
+                        }
+                    }
+                    Node { id: cards; name: "Cards"; pin: Qt.AlignLeft | Qt.AlignTop }
                     EmptyView { name: "NodataFound1"; textId: "M003"; discSize: 340; spacing: 24; pivotY: 0.7 }
                     Icon {
                         id: spinner

@@ -1,6 +1,7 @@
 #include "slides/lists/my_words.h"
 
 #include "core/stored_values.h"
+#include "core/voice.h"
 #include "course/level_chooser.h"
 #include "course/level_list.h"
 #include "slides/lists/sentence_rows.h"
@@ -139,6 +140,7 @@ void bookmark_data_load::SetSlideDetailView(const Row& record) const
 
 void bookmark_data_load::OnClick_BookMark_Close()
 {
+    CommonUtility::stopVoices();
     hidePanel(wordPage);
     MainSound::MainSound_Play();
 }

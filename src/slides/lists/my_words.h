@@ -5,7 +5,7 @@
 namespace velmora {
 
 /// The list "BookmarkListView" of "11_bookmark": the words that the learner has saved, one level at a time.
-class bookmark_data_load : public Controller {
+class bookmark_data_load : public Controller, public SceneBackRule {
 public:
     /// Asks again for the words of the level that shows.
     void reload() { GeBookmarkDataServer(RequestLevelSeq); }
@@ -22,7 +22,7 @@ public:
 private:
     void onCreate() override;
     void onStart() override;
-    void onBackKey() override { leave(); }
+    void onBackWithNothingOpen() override { leave(); }
 
     void GetLevelDataRetreive(const Rows& levels);
     void OnChanged_LevelDropdown();
@@ -42,7 +42,7 @@ private:
 };
 
 /// The voice-practice page "SlideTemplate2View_Bookmark", which is filled again for each word that is opened.
-class MyWordPage : public slide_template2_play {
+class MyWordPage : public slide_template2_play, public ClosesItself {
 public:
     void SetDetailData(const Row& record) override;
 
@@ -53,6 +53,7 @@ private:
     void announce(const QString& slide, int result) override;
     void onClick_btnClose(Node& button) override { onClick_btnBackBookMark(button); }
     void onClick_btnBackBookMark(Node& button);
+    void closeItself() override { bookmark_data_load::OnClick_BookMark_Close(); }
     static void Click_Next_Slide(Node& button);
 };
 

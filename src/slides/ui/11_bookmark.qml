@@ -7,7 +7,7 @@ Scene {
 
     Panel {
         name: "BookmarkListView"
-        posX: 0
+        posX: 0; backKey: "passes" // the scene itself
         components: ["bookmark_data_load", "RowSpeaker"]
 
         ScrollView {
@@ -20,11 +20,12 @@ Scene {
         DropdownField { name: "LevelDropdown"; changed: "OnChanged_LevelDropdown"; pin: Qt.AlignTop; posY: -204; width: 1000 }
         Header { titleName: "Title"; back: "onClick_btnBack" }
     }
-    Panel { posX: wordPage.posX } // a lesson page brings no background of its own
+    Panel { posX: wordPage.posX; backKey: "passes" } // a lesson page brings no background of its own
+    // The word page is a panel of this scene, which the back key closes.
     SlideTemplate2View {
         id: wordPage
         name: "SlideTemplate2View_Bookmark"
-        components: ["MyWordPage"]
+        components: ["MyWordPage", "ClosablePanel"]
         posX: Theme.parked; hasBar: false
 
         Button { name: "btnNextSlide"; textId: "075"; icon: "arrow_forward"; posY: -872; width: 984; height: 120; color: Theme.blueTint }

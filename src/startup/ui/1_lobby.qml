@@ -9,7 +9,7 @@ Scene {
     Panel {
         name: "LobbyMainView"
         components: ["lobby_layout_resize"]
-        posX: 0; color: Theme.clear
+        posX: 0; color: Theme.clear; backKey: "passes"
 
         Node {
             name: "Connection"
@@ -43,7 +43,7 @@ Scene {
     Panel {
         name: "SSOConnectView"
         components: ["lobby_layout_resize"]
-        color: Theme.clear
+        color: Theme.clear; backKey: "passes"
 
         SignInButtons {
             id: choices
@@ -73,6 +73,7 @@ Scene {
         name: "WindowVersionAlertPopUp"
         Popup {
             name: "WindowVersionAlertPopUp"
+            backKey: "holds" // an update leads on only by its own buttons
             picture: "logo-mark"; pictureSize: 156
 
             PopupTitle { textId: "Update_Title" }
@@ -90,6 +91,7 @@ Scene {
         name: "MaintenanncePopup"
         Popup {
             name: "MaintenanncePopup"
+            backKey: "holds"
             components: ["maintenannce_window_control"]
             picture: "mascot-sad-1"
 

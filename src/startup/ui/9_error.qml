@@ -6,7 +6,7 @@ Scene {
 
     Panel {
         name: "ErrorView"
-        posX: 0
+        posX: 0; backKey: "passes" // the scene itself
 
         VStack {
             posY: 40; spacing: 48

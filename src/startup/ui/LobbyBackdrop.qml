@@ -5,7 +5,7 @@ import Velmora
 Panel {
     name: "Backdrop"
     components: ["lobby_layout_resize"]
-    posX: 0; color: Theme.sky
+    posX: 0; color: Theme.sky; backKey: "passes"
 
     Node {
         id: scenery

@@ -6,6 +6,7 @@ Panel {
     property real phase
 
     name: "LoadingView"
+    backKey: "passes"
     components: ["Button_Effect"]
     color: Theme.sky; bottomColor: Theme.skyLow
 

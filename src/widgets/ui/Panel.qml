@@ -6,6 +6,8 @@ import Velmora
 Node {
     id: panel
     property alias bottomColor: backdrop.bottomColor
+    // "closes", "holds" or "passes": what the back key does while the panel is open (widgets/panels.h).
+    property string backKey: "closes"
 
     width: 1080; height: 1920
     posX: Theme.parked

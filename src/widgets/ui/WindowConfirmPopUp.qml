@@ -4,7 +4,7 @@ import Velmora
 Popup {
     name: "WindowConfirmPopUp"
     components: ["window_popup_control"]
-    picture: "mascot-hello"
+    picture: "mascot-sad-1" // or glad; see Notice
 
     PopupTitle { name: "WindowTitle" }
     // The message may be a whole error page, which must not push the button off the screen.

@@ -9,6 +9,9 @@ SignedInScene {
         components: ["myprofile_setup"]
         Avatar {}
         BadgeTag {}
+        Label { name: "NickName" }
+        Label { name: "CoinAmount" }
+        Label { name: "ContinueCount" }
     }
     Panel {
         name: "ProfileSetupView"

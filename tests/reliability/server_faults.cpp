@@ -1,9 +1,11 @@
 #include "reliability/server_faults.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 namespace velmora::test {
 namespace {
@@ -75,6 +77,17 @@ void spoil(platform::HttpResponse& answer, Fault fault, unsigned seed)
         answer.body = withData(real, badData(real["data"], QRandomGenerator(seed)));
         break;
     }
+}
+
+std::set<QString> pathsOfTheServer()
+{
+    QFile routes(VELMORA_SOURCE_DIR "/devserver/api/routes.cpp");
+    if (!routes.open(QIODevice::ReadOnly))
+        return {};
+    std::set<QString> served;
+    for (const auto& match : QRegularExpression(R"re(\{"(/[^"]+)")re").globalMatch(QString(routes.readAll())))
+        served.insert(match.captured(1));
+    return served;
 }
 
 } // namespace velmora::test

@@ -216,18 +216,9 @@ TEST_P(ServerFault, IsSurvived)
 INSTANTIATE_TEST_SUITE_P(, ServerFault, testing::Combine(testing::ValuesIn(callers), testing::ValuesIn(faultNames)),
                          caseName);
 
-std::set<QString> pathsOfTheServer()
-{
-    QFile routes(VELMORA_SOURCE_DIR "/devserver/api/routes.cpp");
-    EXPECT_TRUE(routes.open(QIODevice::ReadOnly));
-    std::set<QString> served;
-    for (const auto& match : QRegularExpression(R"re(\{"(/[^"]+)")re").globalMatch(QString(routes.readAll())))
-        served.insert(match.captured(1));
-    return served;
-}
-
 TEST(ServerFaultTable, HasEveryPathOfTheServer)
 {
+    ASSERT_FALSE(pathsOfTheServer().empty());
     std::set<QString> spoiled;
     for (const Caller& caller : callers)
         spoiled.insert(caller.path);
@@ -250,4 +241,13 @@ TEST(ServerFaultTable, ExpectsWhatTheClassOfEachPathAsks)
 }
 
 } // namespace
+
+std::vector<PathInTour> pathsInTours()
+{
+    std::vector<PathInTour> rows;
+    for (const Caller& caller : callers)
+        rows.push_back({caller.path, caller.tour});
+    return rows;
+}
+
 } // namespace velmora::test

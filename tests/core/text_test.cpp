@@ -1,5 +1,6 @@
 #include "core/app_const.h"
 #include "core/caches.h"
+#include "core/counts.h"
 #include "core/dates.h"
 #include "core/text.h"
 #include "engine/clock.h"
@@ -60,6 +61,10 @@ TEST(Counts, StayAtTheLimitOfTheirType)
         UpdateCompleteStageCount();
         EXPECT_EQ(AppConst::STAGE_COMPLETE_COUNT, counted);
     }
+
+    constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    static_assert(sumOf(most, 1) == most && sumOf(least, -1) == least && sumOf(most, least) == -1);
+    static_assert(sumOf(2, 3) == 5);
 }
 
 TEST(Dates, TellsHowOldAServerDateIs)

@@ -1,5 +1,6 @@
 #include "course/stages/step_top_view.h"
 
+#include "core/counts.h"
 #include "core/text.h"
 #include "course/stages/course_lists.h"
 #include "course/step_words.h"
@@ -17,7 +18,7 @@ StepProgress counted(int done, int total)
 
 int recordedCount(const StepRecord& step)
 {
-    return step.number("voice_success_count") + step.number("voice_fail_count");
+    return sumOf(step.number("voice_success_count"), step.number("voice_fail_count"));
 }
 
 } // namespace
@@ -29,7 +30,7 @@ StepProgress progressOf(const StepRecord& step)
         return counted(step.number("slide_type2_complete_count"), practices);
     // The record has no count of finished record-yourself pages, but in such a step every recording is one.
     if (const int pages = step.number("voice_type9_count"); pages > 0)
-        return counted(complete ? pages : std::min(pages, recordedCount(step) + step.number("voice_skip_count")),
+        return counted(complete ? pages : std::min(pages, sumOf(recordedCount(step), step.number("voice_skip_count"))),
                        pages);
     if (const int quizzes = step.number("quiz_count"); quizzes > 0)
         return counted(isRankingStep(step) && !complete ? 0 : step.number("quiz_complete_count"), quizzes);

@@ -200,9 +200,11 @@ TEST_F(QuizFlow, ARankingPageTakesOneAnswerAndKeepsItOnALaterVisit)
 
 TEST_F(QuizFlow, ASyllableQuizWhoseLettersDidNotComeSaysSoWhenItIsReachedAndCanBePassed)
 {
-    http().answer(letters, "", 0);
-    for (const Mode mode : {Normal, Ranking}) {
-        SCOPED_TRACE(mode);
+    // No answer at all, and an answer without letters, leave nothing to answer with.
+    for (const auto& [mode, answerText, status] :
+         {std::tuple{Normal, "", 0}, {Ranking, "", 0}, {Normal, R"({"result":"OK","data":[]})", 200}}) {
+        SCOPED_TRACE(answerText);
+        http().answer(letters, answerText, status);
         play({quiz(4), twoSyllables()}, mode);
         EXPECT_FALSE(shown("WindowConfirmPopUp"));
         answer(mode == Ranking ? QStringList{"SelectBox2", "btnConfirm"} : QStringList{"SelectBox2"});

@@ -88,7 +88,8 @@ constexpr Caller callers[] = {
     {"/slide/get/list", "slides_letters", Habit{Complains, Complains, Complains, Stays, Complains}},
     {"/slide/get/list", "slides_voice_practice"},
     {"/slide/get/info", "slides_my_words"},
-    {"/slide/get/character", "slides_letters"},
+    // A pad without letters cannot be used, so an answer without them is told as well.
+    {"/slide/get/character", "slides_letters", Habit{Complains, Complains, Complains, Complains}},
     {"/quiz3/get/character", "quiz_daily", toldOnArrival},
     // A set that is short of playable quizzes cannot be played either.
     {"/today/get/quiz", "quiz_daily", Habit{Complains, Complains, Complains, Complains, Complains}},

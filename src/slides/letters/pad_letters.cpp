@@ -6,16 +6,13 @@ void loadPadLetters(Component& pad, const QString& path, const Body& body, const
                     KeyedCache::Show show, std::function<void()> failed)
 {
     request(pad, path, body, [cacheKey, show = std::move(show), failed = std::move(failed)](const Answer& answer) {
-        if (!answer.ok()) {
-            if (failed)
-                failed();
-            return;
-        }
         KeyedCache& cache = Server_Data_Collection::SlideDetailData_Server_Data_Cache;
-        if (!answer.rows().empty())
+        if (answer.ok() && !answer.rows().empty())
             cache.SetDataCache(cacheKey, answer.rows());
-        if (!cache.IsNeedDataFromServer(cacheKey))
+        if (answer.ok() && !cache.IsNeedDataFromServer(cacheKey) && !cache.GetDataFromCache(cacheKey).empty())
             show(cache.GetDataFromCache(cacheKey));
+        else if (failed)
+            failed();
     });
 }
 

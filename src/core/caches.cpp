@@ -167,6 +167,12 @@ void markHoldingsStale(Holdings holdings)
     if (holdings == Holdings::None)
         return;
     SERVER_LAST_GETTIME_YOPJON_LOG = oneDayBack();
+    if (holdings == Holdings::Progress) {
+        // Which step or stage the report completed, if any, only the server knows.
+        Step_Server_Data_Cache.markAllStale();
+        Slide_Server_Data_Cache.markAllStale();
+        SetStageClearServerTimeAllClear();
+    }
     if (holdings != Holdings::CoinsAndItems)
         return;
     // Only the server knows what an item opens.

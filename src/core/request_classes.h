@@ -24,6 +24,9 @@ enum class Holdings {
     Coins,
     /// The balance, and what the coins can open: stages, listening, videos, rights.
     CoinsAndItems,
+    /// The balance, and the course's record of what is done: a report may complete a step, and a stage's last one
+    /// pays its bonus.
+    Progress,
 };
 
 struct RequestPath {

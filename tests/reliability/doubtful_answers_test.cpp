@@ -77,5 +77,23 @@ TEST_F(DoubtfulAnswer, AUserReloadThatFailsInOneSceneIsSentAgainInTheNext)
     EXPECT_EQ(text("btnCoin"), coinsAfterPurchase);
 }
 
+// The server completed the step, but its answer was lost: the learner declines to send it again, and the cards show
+// the step completed all the same.
+TEST_F(DoubtfulAnswer, AStepReportWhoseAnswerWasLostLeavesTheCardsAsTheServerHoldsThem)
+{
+    bool lost = false;
+    begin("course_lesson", [&lost](const platform::HttpRequest& request, platform::HttpResponse& answer) {
+        if (QUrl(request.url).path() == "/step/complete/info" && !std::exchange(lost, true))
+            answer = {.error = "Connection reset"};
+    });
+    while (next() != "tap StepCompleteView/btnNextStage")
+        playNext();
+    playNext();
+    run("wait 1");
+    EXPECT_EQ(text("WindowOkCancelPopUp/WindowTitle"), tr("Course_NotSaved"));
+    run("tap WindowOkCancelPopUp/btnClose\nwait 2\ntap btnAdClose\nwait 1\nswipe right\nwait 1.5");
+    EXPECT_EQ(text("Step0/CompleteStatus"), tr("046"));
+}
+
 } // namespace
 } // namespace velmora::test

@@ -95,5 +95,23 @@ TEST_F(DoubtfulAnswer, AStepReportWhoseAnswerWasLostLeavesTheCardsAsTheServerHol
     EXPECT_EQ(text("Step0/CompleteStatus"), tr("046"));
 }
 
+// The server kept a miss on a ranking page, but its answer was lost: the learner leaves, and on coming back finds the
+// page answered, so that no second answer makes the score differ from the server's.
+TEST_F(DoubtfulAnswer, ARankingAnswerWhoseAnswerWasLostIsKeptOnReentry)
+{
+    bool lost = false;
+    begin("quiz_ranking_again", [&lost](const platform::HttpRequest& request, platform::HttpResponse& answer) {
+        if (QUrl(request.url).path() == "/quiz/complete/fail" && !std::exchange(lost, true))
+            answer = {.error = "Connection reset"};
+    });
+    while (next() != "tap btnConfirm")
+        playNext();
+    playNext();
+    run("wait 2");
+    EXPECT_EQ(text("WindowConfirmPopUp/WindowsMessage"), tr("E001"));
+    run("tap WindowConfirmPopUp/btnClose\ntap SlideTopView/btnBack\nwait 1\ntap Step0/btnStart\nwait 2");
+    EXPECT_TRUE(shown("CompleteImage"));
+}
+
 } // namespace
 } // namespace velmora::test

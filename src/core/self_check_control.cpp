@@ -108,4 +108,9 @@ void reloadUserAfterDoubt()
         userOutOfDate = true;
 }
 
+void reloadUserSoon()
+{
+    userOutOfDate = true;
+}
+
 } // namespace velmora

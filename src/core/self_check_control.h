@@ -38,4 +38,8 @@ void reloadUser(engine::Component& requester, std::function<void()> done = {});
 /// does it.
 void reloadUserAfterDoubt();
 
+/// The same where no request may be started, as when its owner is being destroyed: the reload follows within a few
+/// seconds, or in the next scene.
+void reloadUserSoon();
+
 } // namespace velmora

@@ -21,6 +21,27 @@ namespace {
 /// What the callbacks get in place of a body when no answer came.
 const QString networkFailureText = "A network error has occurred.";
 
+/// Stands for the answer to a path that may change what the learner holds, until it is delivered. Dropped
+/// undelivered, because its owner went first, it leaves the holdings in doubt: the server may have acted all the same.
+class UndeliveredDoubt {
+public:
+    explicit UndeliveredDoubt(Holdings holdings) : m_holdings(holdings) {}
+    UndeliveredDoubt(const UndeliveredDoubt&) = delete;
+    UndeliveredDoubt& operator=(const UndeliveredDoubt&) = delete;
+    ~UndeliveredDoubt()
+    {
+        if (m_holdings == Holdings::None)
+            return;
+        CommonUtility::markHoldingsStale(m_holdings);
+        reloadUserSoon();
+    }
+
+    void delivered() { m_holdings = Holdings::None; }
+
+private:
+    Holdings m_holdings;
+};
+
 std::function<void(const Answer&)>& failureTeller()
 {
     static std::function<void(const Answer&)> tell;
@@ -93,8 +114,10 @@ Row Answer::data() const
 
 void request(engine::Component& owner, const QString& path, const Body& body, OnAnswer onAnswer)
 {
-    auto deliver = [onAnswer = std::move(onAnswer), holdings = requestPath(path).holdings](const QString& text,
-                                                                                           int status) {
+    const Holdings holdings = requestPath(path).holdings;
+    auto deliver = [onAnswer = std::move(onAnswer), holdings,
+                    undelivered = std::make_shared<UndeliveredDoubt>(holdings)](const QString& text, int status) {
+        undelivered->delivered();
         const Answer answer(text, status);
         const bool doubtful = holdings != Holdings::None && answer.doubtful();
         if (doubtful)

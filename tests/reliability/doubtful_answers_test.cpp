@@ -113,5 +113,18 @@ TEST_F(DoubtfulAnswer, ARankingAnswerWhoseAnswerWasLostIsKeptOnReentry)
     EXPECT_TRUE(shown("CompleteImage"));
 }
 
+// The learner answers and leaves the step during the press effect: the answer reaches the server, the page that sent
+// it is gone before its answer comes, and the cards still show what the server holds.
+TEST_F(DoubtfulAnswer, AnAnswerWhosePageIsClosedBeforeItsAnswerLeavesTheCardsAsTheServerHoldsThem)
+{
+    begin("quiz_stage-clear");
+    while (next() != "tap Step2/btnStart")
+        playNext();
+    run("tap Step2/btnStart\nwait 1.5\ntap SelectBox2\nback\nwait 2");
+    run("tap StageDetailView/btnBack\nwait 1\ntap Stage_ChildInstance1\nwait 1");
+    run("swipe left\nwait 1\nswipe left\nwait 1");
+    EXPECT_EQ(text("Step2/CompleteStatus"), "1 / 3  " + tr("045"));
+}
+
 } // namespace
 } // namespace velmora::test

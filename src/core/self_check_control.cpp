@@ -29,13 +29,15 @@ self_check_control* selfCheck()
 
 } // namespace
 
-void self_check_control::UserDataLoadServer(onComplete callback)
+void self_check_control::UserDataLoadServer(onComplete callback, onComplete failed)
 {
     userOutOfDate = true;
     m_untilRetry = retrySeconds;
-    loadUser(*this, [callback = std::move(callback)](UserLoad outcome) {
+    loadUser(*this, [callback = std::move(callback), failed = std::move(failed)](UserLoad outcome) {
         if (outcome != UserLoad::Failed)
             userOutOfDate = false;
+        else if (failed)
+            failed();
         if (outcome == UserLoad::Unknown)
             engine::loadScene("1_lobby");
         if (outcome != UserLoad::Loaded)
@@ -92,12 +94,17 @@ void self_check_control::queueAudioFix()
         start(ResumeAudioNextFrame());
 }
 
-void reloadUser(engine::Component& requester, std::function<void()> done)
+void reloadUser(engine::Component& requester, std::function<void()> done, std::function<void()> failed)
 {
-    engine::sceneNode("SelfCheckControl").get<self_check_control>().UserDataLoadServer(requester.guard([done] {
-        if (done)
-            done();
-    }));
+    const auto orNothing = [&requester](std::function<void()> action) {
+        return requester.guard([action = std::move(action)] {
+            if (action)
+                action();
+        });
+    };
+    engine::sceneNode("SelfCheckControl")
+        .get<self_check_control>()
+        .UserDataLoadServer(orNothing(std::move(done)), orNothing(std::move(failed)));
 }
 
 void reloadUserAfterDoubt()

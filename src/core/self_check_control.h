@@ -16,7 +16,7 @@ public:
     /// the request fails nobody is called back, and the reload is sent again a few seconds later and in each new
     /// scene until one arrives, so that no screen keeps showing coins or rights that the server no longer holds.
     /// Screens call it through reloadUser().
-    void UserDataLoadServer(onComplete callback);
+    void UserDataLoadServer(onComplete callback, onComplete failed = {});
 
 private:
     void onCreate() override;
@@ -31,8 +31,9 @@ private:
     double m_untilRetry = 0;
 };
 
-/// Reloads the user status after a change of coins or rights, then runs `done` if `requester` is still there.
-void reloadUser(engine::Component& requester, std::function<void()> done = {});
+/// Reloads the user status after a change of coins or rights, then runs `done` if `requester` is still there; or
+/// `failed` when no answer came, for a caller that cannot wait for the reload sent again.
+void reloadUser(engine::Component& requester, std::function<void()> done = {}, std::function<void()> failed = {});
 
 /// After an answer that leaves the learner's coins or rights in doubt. Without a scene to reload in, the next scene
 /// does it.

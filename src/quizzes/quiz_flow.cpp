@@ -5,6 +5,7 @@
 #include "quizzes/quiz_page.h"
 
 #include "core/caches.h"
+#include "core/self_check_control.h"
 #include "core/stored_entry.h"
 #include "course/player/slide_load_control.h"
 #include "course/results/quiz_result_control.h"
@@ -158,8 +159,25 @@ void QuizPage::CompleteStageCheckCallBack(const Answer& answer)
     showConfirmedSuccess();
     const bool stageComplete = answer.data().text("stage_complete") == "1";
     CommonUtility::SetStageClearServerTimeClear(level_seq);
-    if (stageComplete)
-        CommonUtility::UpdateCompleteStageCount();
+    if (!stageComplete)
+        return showStageOutcome(false);
+    // What follows shows the server's figures: a user loaded after an answer in doubt counts the stage already.
+    ++m_awaited;
+    reloadUser(
+        *this,
+        [this] {
+            --m_awaited;
+            showStageOutcome(true);
+        },
+        [this] {
+            --m_awaited;
+            CommonUtility::UpdateCompleteStageCount();
+            showStageOutcome(true);
+        });
+}
+
+void QuizPage::showStageOutcome(bool stageComplete)
+{
     if (isFirstTimeRanking())
         QuizResultAppear(stageComplete);
     else if (stageComplete)

@@ -79,6 +79,8 @@ private:
     void CompleteQuizCallBack(bool right, const Answer& answer);
     void Complete_Stage_Check();
     void CompleteStageCheckCallBack(const Answer& answer);
+    /// The result view, the stage's status or the next page.
+    void showStageOutcome(bool stageComplete);
     /// Tells the learner of a failure; `onOk` hears of success.
     void post(const QString& path, const Body& body, OnAnswer onOk);
     void goOnWithoutReport(bool right);

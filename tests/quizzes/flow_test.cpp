@@ -69,17 +69,22 @@ TEST_F(QuizFlow, TheStageCheckDecidesWhatEndsTheLastStep)
         Mode mode;
         QByteArray stageComplete;
         QString view, stagesAfterwards;
+        /// The status of the user loaded again for a complete stage; without an answer the stage is counted here.
+        int userStatus = 200;
     };
     http().answer(success, R"({"result":"OK","data":{"step_complete":"1"}})");
-    for (const Case& c : {Case{Normal, "0", "StepCompleteView", "0"}, Case{Ranking, "0", "QuizResultView", "0"},
-                          Case{Normal, "1", "WindowMyStageStatus", "1"}}) {
+    for (const Case& c :
+         {Case{Normal, "0", "StepCompleteView", "0"}, Case{Ranking, "0", "QuizResultView", "0"},
+          Case{Normal, "1", "WindowMyStageStatus", "3"}, Case{Normal, "1", "WindowMyStageStatus", "4", 500}}) {
         SCOPED_TRACE(c.view.toStdString());
+        http().answer("/user/auth/info", R"({"result":"OK","data":[{"CompleteStageCount":3}]})", c.userStatus);
         http().answer(stageCheck, R"({"result":"OK","data":{"stage_complete":")" + c.stageComplete + "\"}}");
         play({quiz(4)}, c.mode, true);
         answer(c.mode == Ranking ? QStringList{"SelectBox2", "btnConfirm"} : QStringList{"SelectBox2"});
         EXPECT_TRUE(shown(c.view));
         EXPECT_EQ(AppConst::STAGE_COMPLETE_COUNT, c.stagesAfterwards);
         hidePanel("QuizResultView");
+        hidePanel("WindowMyStageStatus");
     }
     EXPECT_EQ(http().sent(stageCheck).at(0).toJson(), R"({"user_seq":"1001","stage_seq":"1","level_seq":"1"})");
 }
@@ -110,6 +115,7 @@ TEST_F(QuizFlow, AStageCheckThatDidNotGetThroughIsToldAndAskedAgain)
     for (const Case& c : {Case{Normal, {"SelectBox2"}, {"SelectBox2"}, "WindowMyStageStatus"},
                           Case{Ranking, {"SelectBox2", "btnConfirm"}, {"btnNext"}, "QuizResultView"}}) {
         SCOPED_TRACE(c.view.toStdString());
+        http().answer("/user/auth/info", R"({"result":"OK","data":[{"CompleteStageCount":3}]})");
         http().answer(stageCheck, "", 0);
         play({quiz(4)}, c.mode, true);
         answer(c.answer);
@@ -117,12 +123,13 @@ TEST_F(QuizFlow, AStageCheckThatDidNotGetThroughIsToldAndAskedAgain)
         EXPECT_FALSE(shown(c.view));
 
         run("tap WindowConfirmPopUp/btnClose");
-        // The lost check may have paid the stage's coins, so the user has been loaded again by now.
-        const int stages = AppConst::STAGE_COMPLETE_COUNT.toInt();
+        // The lost check may have paid the stage's coins, so the user has been loaded again by now, with the stage
+        // counted: the check sent again does not count it once more.
+        EXPECT_EQ(AppConst::STAGE_COMPLETE_COUNT, "3");
         http().answer(stageCheck, R"({"result":"OK","data":{"stage_complete":"1"}})");
         answer(c.again);
         EXPECT_TRUE(shown(c.view));
-        EXPECT_EQ(AppConst::STAGE_COMPLETE_COUNT.toInt(), stages + 1);
+        EXPECT_EQ(AppConst::STAGE_COMPLETE_COUNT, "3");
         hidePanel(c.view);
     }
     EXPECT_EQ(http().sent(success).size(), 2);

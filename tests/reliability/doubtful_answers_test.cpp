@@ -126,5 +126,22 @@ TEST_F(DoubtfulAnswer, AnAnswerWhosePageIsClosedBeforeItsAnswerLeavesTheCardsAsT
     EXPECT_EQ(text("Step2/CompleteStatus"), "1 / 3  " + tr("045"));
 }
 
+// The stage's check failed and the user was loaded again, with the stage counted: the check sent again finds the
+// stage complete, and the learner's figures stay those of the server.
+TEST_F(DoubtfulAnswer, AStageCheckSentAgainCountsTheStageOnce)
+{
+    bool failed = false;
+    begin("quiz_stage-clear", [&failed](const platform::HttpRequest& request, platform::HttpResponse& answer) {
+        if (QUrl(request.url).path() == "/stage/complete/check" && !std::exchange(failed, true))
+            answer = {.status = 500};
+    });
+    while (next() != "tap WindowMyStageStatus/btnClose")
+        playNextBlindly();
+    run("wait 1");
+    EXPECT_EQ(text("WindowConfirmPopUp/WindowsMessage"), tr("E001"));
+    run("tap WindowConfirmPopUp/btnClose\nwait 0.5\ntap SelectBox3\nwait 3");
+    EXPECT_EQ(text("WindowMyStageStatus/CardAmount"), "1");
+}
+
 } // namespace
 } // namespace velmora::test

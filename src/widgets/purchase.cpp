@@ -19,8 +19,12 @@ void BuyGameItemCallBack(Component& owner, const Answer& answer, const std::func
         if (bought)
             bought();
         CommonUtility::markHoldingsStale(Holdings::CoinsAndItems);
-        reloadUser(owner);
-    } else if (result == "-2") {
+        // Until the user is in again, what was bought still looks for sale.
+        reloadUser(owner, hideLoading, hideLoading);
+        return;
+    }
+    hideLoading();
+    if (result == "-2") {
         showCoinShortage();
     } else {
         showFailure("032", result == "-1" ? "E013" : "E001");
@@ -31,6 +35,7 @@ void BuyGameItemCallBack(Component& owner, const Answer& answer, const std::func
 
 void BuyGameItem(Component& owner, const QString& item_seq, std::function<void()> bought)
 {
+    showLoading(); // a second tap must not reach what is being bought
     request(owner, "/user/buy/gameitem", Body().user().text("item_seq", item_seq).signedIn(),
             [&owner, bought = std::move(bought)](const Answer& answer) { BuyGameItemCallBack(owner, answer, bought); });
 }

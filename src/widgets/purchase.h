@@ -19,7 +19,7 @@ struct ShopItem {
 };
 
 /// Buys the item, and tells the learner only of a failure. After a success `bought` runs and the user is reloaded, so
-/// the screens hear of it through `onUserChange`.
+/// the screens hear of it through `onUserChange`. The loading view stands in front until then.
 void BuyGameItem(Component& owner, const QString& item_seq, std::function<void()> bought = {});
 
 /// Shows the offer in "WindowBuyItemPopUp". If the learner agrees, buys it and also announces a success.

@@ -143,5 +143,27 @@ TEST_F(DoubtfulAnswer, AStageCheckSentAgainCountsTheStageOnce)
     EXPECT_EQ(text("WindowMyStageStatus/CardAmount"), "1");
 }
 
+// The second tap of a double tap on "Yes" lands on the stage beneath, which the server is selling at that moment: it
+// must not offer the stage again, nor buy it twice.
+TEST_F(DoubtfulAnswer, ATapRightAfterYesBuysTheStageOnce)
+{
+    int purchases = 0;
+    begin("course_buy_stage", [&purchases](const platform::HttpRequest& request, platform::HttpResponse&) {
+        purchases += QUrl(request.url).path() == buyPath;
+    });
+    while (next() != "tap WindowBuyStagePopUp/btnOK")
+        playNext();
+    playNext();
+    for (const QString tap : {"tap Stage_ChildInstance3", "wait 0.1", "tap WindowBuyStagePopUp/btnOK", "wait 1"}) {
+        try {
+            run(tap);
+        } catch (const drive::Failure&) { // NOLINT(bugprone-empty-catch): covered, as it should be
+        }
+    }
+    EXPECT_EQ(purchases, 1);
+    EXPECT_FALSE(shown("WindowBuyStagePopUp"));
+    EXPECT_TRUE(stageOpen());
+}
+
 } // namespace
 } // namespace velmora::test

@@ -26,14 +26,14 @@ std::string fieldName(QAnyStringView key)
 
 Row::Row() : Row(std::make_shared<Json>(Json::object())) {}
 
-Row::Row(std::shared_ptr<Json> object) : m_home(std::make_shared<Home>(std::move(object))) {}
+Row::Row(std::shared_ptr<Json> object) : m_home(std::make_shared<Home>(Home{std::move(object)})) {}
 
 Row::Row(const Row& other) : Row(other.m_home->fields) {}
 
 Row& Row::operator=(const Row& other)
 {
     if (this != &other)
-        m_home = std::make_shared<Home>(other.m_home->fields);
+        m_home = std::make_shared<Home>(Home{other.m_home->fields});
     return *this;
 }
 

@@ -123,7 +123,7 @@ void studylevel_view_control::onUpdate(double frameTime)
     if (!hasDailyQuiz() || isOpenedTodayQuiz || isClickedTodayQuizButton || isAutoQuizAsked)
         return;
     // Nothing opens over what the learner has open: the quiz comes five seconds after the screen is clear.
-    if (frontPanel() || isPanelOpen("LoadingView"))
+    if (frontPanel() || isPanelOpen("LoadingView") || pressUnderWay())
         firstOpenTodayElapseTime = 0;
     else if (isCheerupPopupTouched && isCalrendarPopupTouched && isNewsPopupTouched)
         firstOpenTodayElapseTime += frameTime;
@@ -138,16 +138,26 @@ void studylevel_view_control::Auto_TodayQuiz_Start()
     if (CommonUtility::GetTodayQuizPopupTime() == todayStamp())
         return;
     isAutoQuizAsked = true; // a quiz that cannot be had is told once, and not asked for again on this visit
-    after(pressDelay, [this] { TodayQuiz_Start(); });
+    after(pressDelay, [this] {
+        // What a tap opened meanwhile comes first; the quiz waits again for a clear screen.
+        const auto putAside = guard([this] {
+            isAutoQuizAsked = false;
+            firstOpenTodayElapseTime = 0;
+        });
+        if (frontPanel() || pressUnderWay())
+            putAside();
+        else
+            TodayQuiz_Start(putAside);
+    });
 }
 
-void studylevel_view_control::TodayQuiz_Start()
+void studylevel_view_control::TodayQuiz_Start(std::function<void()> putAside)
 {
     // The learner asked for nothing: a quiz that cannot be had is told once a day, and later visits try in silence.
-    const bool toldToday = CommonUtility::GetTodayQuizFailureTold() == todayStamp();
+    const bool toldToday = putAside && CommonUtility::GetTodayQuizFailureTold() == todayStamp();
     if (!toldToday)
         showLoading();
-    sceneNode("TodayQuizView").get<today_quiz_control>().GetTodayQuizDataServer(toldToday);
+    sceneNode("TodayQuizView").get<today_quiz_control>().GetTodayQuizDataServer(toldToday, std::move(putAside));
 }
 
 } // namespace velmora

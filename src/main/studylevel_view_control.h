@@ -34,7 +34,8 @@ private:
     void OpenNewsPopup();
     void LoginLogCalendar_Start();
     void Auto_TodayQuiz_Start();
-    void TodayQuiz_Start();
+    /// Asked for by the button, or else by the screen itself, which gives `putAside` (see `GetTodayQuizDataServer`).
+    void TodayQuiz_Start(std::function<void()> putAside = {});
 
     // ---- main_buttons.cpp
     void onClick_btnEnterLevel(const Row& level);

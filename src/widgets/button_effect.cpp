@@ -32,4 +32,10 @@ void playPress(Node& button)
     sceneNode("LoadingView").get<Button_Effect>().ButtonEffect_Start(&button);
 }
 
+bool pressUnderWay()
+{
+    Node* loading = findCreatedSceneNode("LoadingView");
+    return loading && loading->get<Button_Effect>().isPlaying();
+}
+
 } // namespace velmora

@@ -13,6 +13,8 @@ public:
     /// The button swells, shrinks back and takes no taps meanwhile. Ignored for null and while an effect runs.
     void ButtonEffect_Start(Node* button);
     void ButtonMuteEffect_Start(Node* button) { ButtonEffect_Start(button); }
+    /// A button is in its press effect, and so about to act.
+    bool isPlaying() const { return bool(mButton); }
 
 private:
     void onUpdate(double frameTime) override;
@@ -24,5 +26,7 @@ private:
 
 /// The press effect of the active scene.
 void playPress(Node& button);
+/// A button of the active scene is in its press effect: what it opens is on its way.
+bool pressUnderWay();
 
 } // namespace velmora

@@ -213,6 +213,10 @@ TEST_F(MainScreen, ADailyQuizThatCannotBeFetchedIsToldOnceADayAndThenTriedInSile
         SetTodayQuizFailureTold("");
         http().answer(quizPath, body, status);
         EXPECT_EQ(visit(), std::pair(size_t(1), true));
+        // Asked for by its button, the quiz is told each time, however it went before.
+        run("tap btnTodayVelmora \n wait 2");
+        EXPECT_TRUE(shown("WindowConfirmPopUp"));
+        run("tap WindowConfirmPopUp/btnClose \n wait 0.5");
         for (const char* away : {"3_ranking", "8_movie"}) {
             enter(away);
             EXPECT_EQ(visit(), std::pair(size_t(1), false)) << away;

@@ -1,6 +1,11 @@
 #include "widgets/button_effect.h"
 
 namespace velmora {
+namespace {
+
+int tapsOnTheirWay = 0;
+
+} // namespace
 
 void Button_Effect::ButtonEffect_Start(Node* button)
 {
@@ -35,7 +40,18 @@ void playPress(Node& button)
 bool pressUnderWay()
 {
     Node* loading = findCreatedSceneNode("LoadingView");
-    return loading && loading->get<Button_Effect>().isPlaying();
+    return tapsOnTheirWay > 0 || (loading && loading->get<Button_Effect>().isPlaying());
+}
+
+TapOnItsWay::TapOnItsWay()
+{
+    ++tapsOnTheirWay;
+}
+
+void TapOnItsWay::arrived()
+{
+    if (!std::exchange(m_arrived, true))
+        --tapsOnTheirWay;
 }
 
 } // namespace velmora

@@ -26,7 +26,22 @@ private:
 
 /// The press effect of the active scene.
 void playPress(Node& button);
-/// A button of the active scene is in its press effect: what it opens is on its way.
+/// A tap is on its way: a button of the active scene plays its press effect, or a tap's action waits for the effect
+/// to end. What the tap opens comes first; the daily quiz and the back key wait for it.
 bool pressUnderWay();
+
+/// Counts as a tap's action on its way from its making until `arrived`, or until it is destroyed with an action that
+/// was dropped. `Controller::pressThen` holds one.
+class TapOnItsWay {
+public:
+    TapOnItsWay();
+    ~TapOnItsWay() { arrived(); }
+    TapOnItsWay(const TapOnItsWay&) = delete;
+    TapOnItsWay& operator=(const TapOnItsWay&) = delete;
+    void arrived();
+
+private:
+    bool m_arrived = false;
+};
 
 } // namespace velmora

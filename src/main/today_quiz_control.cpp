@@ -1,5 +1,7 @@
 #include "main/today_quiz_control.h"
 
+#include "main/studylevel_view_control.h"
+
 #include "core/dates.h"
 #include "core/log.h"
 #include "core/server.h"
@@ -28,44 +30,42 @@ void today_quiz_control::onCreate()
     fitToScreen(node(), {{.names = {"btnMainBack"}, .up = 1}});
 }
 
-void today_quiz_control::GetTodayQuizDataServer(bool quietly, std::function<void()> putAside)
+void today_quiz_control::GetTodayQuizDataServer(bool quietly, bool unasked)
 {
     if (std::exchange(m_opening, true))
         return;
     const Body body = Body().user().signedIn();
-    request(*this, "/today/get/quiz", body,
-            [this, quietly, putAside = std::move(putAside), fetch = ++m_fetches](const Answer& answer) {
-                logDebug(QString("Daily quiz: %1 %2").arg(answer.status()).arg(answer.text()));
-                if (fetch != m_fetches)
-                    return;
-                Rows quizzes = answer.ok() ? PageStrip::playable(answer.rows()) : Rows();
-                std::erase_if(quizzes, std::not_fn(PageStrip::isQuiz));
-                if (quizzes.size() >= fewestQuizzes) {
-                    m_building = start(Slide_Action_Start(std::move(quizzes), putAside));
-                    return;
-                }
-                m_opening = false;
-                if (!quietly) {
-                    showFailure();
-                    CommonUtility::SetTodayQuizFailureTold(todayStamp());
-                }
-                if (isRepeat) { // the view is up with neither pages nor a way out
-                    dismiss();
-                    MainSound::MainSound_Play();
-                }
-            });
+    request(*this, "/today/get/quiz", body, [this, quietly, unasked, fetch = ++m_fetches](const Answer& answer) {
+        logDebug(QString("Daily quiz: %1 %2").arg(answer.status()).arg(answer.text()));
+        if (fetch != m_fetches)
+            return;
+        Rows quizzes = answer.ok() ? PageStrip::playable(answer.rows()) : Rows();
+        std::erase_if(quizzes, std::not_fn(PageStrip::isQuiz));
+        if (quizzes.size() >= fewestQuizzes) {
+            m_building = start(Slide_Action_Start(std::move(quizzes), unasked));
+            return;
+        }
+        m_opening = false;
+        if (!quietly) {
+            showFailure();
+            CommonUtility::SetTodayQuizFailureTold(todayStamp());
+        }
+        if (isRepeat) { // the view is up with neither pages nor a way out
+            dismiss();
+            MainSound::MainSound_Play();
+        }
+    });
 }
 
-Task today_quiz_control::Slide_Action_Start(Rows quizzes, std::function<void()> putAside)
+Task today_quiz_control::Slide_Action_Start(Rows quizzes, bool unasked)
 {
     strip().build(quizzes, {.total_slide_count = int(quizzes.size()), .IsTodayQuiz = true});
 
     co_await seconds(buildPause);
     m_opening = false;
     hideLoading();
-    if (putAside && (frontPanel() || pressUnderWay())) {
+    if (unasked && !mainScreen().dailyQuizMayOpen()) {
         strip().clear();
-        putAside();
         co_return;
     }
     CommonUtility::SetTodayQuizPopupTime(todayStamp());

@@ -14,9 +14,9 @@ class today_quiz_control : public Controller, public PageHost, public ClosesItse
 public:
     /// Fetches the day's quizzes and opens them. The caller shows the loading view; this takes it away again. A set
     /// that cannot be had is told, or with `quietly` passed over (and the caller shows no loading view). A call is
-    /// dropped while an earlier one is under way. With `putAside`, the set opens only over a clear screen: when
-    /// another pop-up or panel, or a tap, has come first by the time it is ready, it is dropped and `putAside` called.
-    void GetTodayQuizDataServer(bool quietly = false, std::function<void()> putAside = {});
+    /// dropped while an earlier one is under way. A set that the main screen asked for by itself opens only if the
+    /// screen is still clear when it is ready (`studylevel_view_control::dailyQuizMayOpen`), and is dropped otherwise.
+    void GetTodayQuizDataServer(bool quietly = false, bool unasked = false);
     /// Closes the daily quiz as its close button does, also while a set is on its way: the music plays again.
     void closeItself() override;
 
@@ -31,7 +31,7 @@ private:
     void onClick_btnRepeat(Node& button);
     void onClick_btnComplete(Node& button);
 
-    Task Slide_Action_Start(Rows quizzes, std::function<void()> putAside);
+    Task Slide_Action_Start(Rows quizzes, bool unasked);
     void requeueIfMissed(Node& page);
     void TodayQuizClearView_Start();
     void RepeatQuizStart();

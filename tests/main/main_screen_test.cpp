@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "core/stored_values.h"
 #include "engine/engine.h"
+#include "main/header/header_menu_control.h"
 #include "support/app_test.h"
 #include "widgets/controller.h"
 
@@ -242,17 +243,18 @@ TEST_F(MainScreen, TheDailyQuizWaitsUntilNothingIsOpen)
          "tap btnCoin \n wait 0.5 \n tap btnFreeCoin \n wait 0.3 \n tap WindowOkCancelPopUp/btnOK \n"
          "wait 4 \n tap btnAdClose \n wait 0.5"},
         {"WindowEventPopUp", ""},
+        {nullptr, "tap btnTopMenu"}, // the top menu, which is no panel
     };
     for (const auto& [panel, opens] : cases) {
-        SCOPED_TRACE(panel);
+        SCOPED_TRACE(panel ? panel : "the top menu");
         SetTodayQuizPopupTime("");
         SetEventNoticeNew(*opens ? "0" : "7");
         SetEventNoticeNoMore("");
         visitFirst();
         run(QString(opens) + "\n wait 10");
-        EXPECT_TRUE(isPanelOpen(panel));
+        EXPECT_TRUE(panel ? isPanelOpen(panel) : mainHeader().isTopMenuOpen());
         EXPECT_FALSE(isPanelOpen("TodayQuizView"));
-        while (frontPanel())
+        while (frontPanel() || mainHeader().isTopMenuOpen())
             run("back \n wait 0.5");
         run("wait 4");
         EXPECT_FALSE(isPanelOpen("TodayQuizView")) << "five seconds after the screen is clear, not before";

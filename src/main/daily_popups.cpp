@@ -147,7 +147,9 @@ void studylevel_view_control::Auto_TodayQuiz_Start()
 
 bool studylevel_view_control::isScreenClear() const
 {
-    return !frontPanel() && !pressUnderWay() && !mainHeader().isTopMenuOpen();
+    const Node* front = frontPanel(); // the quiz itself, while it is on its way
+    return (!front || front == findCreatedSceneNode("TodayQuizView")) && !pressUnderWay() &&
+           !mainHeader().isTopMenuOpen();
 }
 
 bool studylevel_view_control::dailyQuizMayOpen()

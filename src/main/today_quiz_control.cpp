@@ -34,6 +34,9 @@ void today_quiz_control::GetTodayQuizDataServer(bool quietly, bool unasked)
 {
     if (std::exchange(m_opening, true))
         return;
+    // Under the loading view, so that the back key finds the quiz that is on its way and closes it.
+    if (!quietly)
+        placePanel(node());
     const Body body = Body().user().signedIn();
     request(*this, "/today/get/quiz", body, [this, quietly, unasked, fetch = ++m_fetches](const Answer& answer) {
         logDebug(QString("Daily quiz: %1 %2").arg(answer.status()).arg(answer.text()));
@@ -50,10 +53,10 @@ void today_quiz_control::GetTodayQuizDataServer(bool quietly, bool unasked)
             showFailure();
             CommonUtility::SetTodayQuizFailureTold(todayStamp());
         }
-        if (isRepeat) { // the view is up with neither pages nor a way out
-            dismiss();
+        const bool repeat = isRepeat; // the view is up with neither pages nor a way out
+        dismiss();
+        if (repeat)
             MainSound::MainSound_Play();
-        }
     });
 }
 
@@ -65,7 +68,7 @@ Task today_quiz_control::Slide_Action_Start(Rows quizzes, bool unasked)
     m_opening = false;
     hideLoading();
     if (unasked && !mainScreen().dailyQuizMayOpen()) {
-        strip().clear();
+        dismiss();
         co_return;
     }
     CommonUtility::SetTodayQuizPopupTime(todayStamp());

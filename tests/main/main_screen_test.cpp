@@ -287,6 +287,10 @@ TEST_F(MainScreen, TheBackKeyLeavesTheDailyQuizAsItsCloseButtonDoes)
     run("back \n wait 0.5 \n expect hidden TodayQuizView \n expect hidden WindowOkCancelPopUp");
     EXPECT_THAT(events("sound"), Contains("Sound/main_sound"));
     run("tap btnTodayVelmora \n wait 1 \n expect shown TodayQuizView/StartView");
+    // Also while the set is on its way, under the loading view.
+    run("back \n wait 0.5 \n tap btnTodayVelmora \n wait 0.5 \n back \n wait 2");
+    EXPECT_FALSE(isPanelOpen("TodayQuizView"));
+    EXPECT_FALSE(isPanelOpen("WindowOkCancelPopUp"));
 }
 
 TEST_F(MainScreen, TheBackKeyQuitsOnceTheLearnerAgrees)

@@ -4,6 +4,7 @@
 #include "core/stored_values.h"
 #include "course/cheer/cheer_up.h"
 #include "main/coins/login_item_control.h"
+#include "main/header/header_menu_control.h"
 #include "main/notices/calendar_mgmt.h"
 #include "main/notices/event_view_control.h"
 #include "main/notices/news_detail.h"
@@ -123,7 +124,7 @@ void studylevel_view_control::onUpdate(double frameTime)
     if (!hasDailyQuiz() || isOpenedTodayQuiz || isClickedTodayQuizButton || isAutoQuizAsked)
         return;
     // Nothing opens over what the learner has open: the quiz comes five seconds after the screen is clear.
-    if (frontPanel() || isPanelOpen("LoadingView"))
+    if (!isScreenClear() || isPanelOpen("LoadingView"))
         firstOpenTodayElapseTime = 0;
     else if (isCheerupPopupTouched && isCalrendarPopupTouched && isNewsPopupTouched)
         firstOpenTodayElapseTime += frameTime;
@@ -138,16 +139,36 @@ void studylevel_view_control::Auto_TodayQuiz_Start()
     if (CommonUtility::GetTodayQuizPopupTime() == todayStamp())
         return;
     isAutoQuizAsked = true; // a quiz that cannot be had is told once, and not asked for again on this visit
-    after(pressDelay, [this] { TodayQuiz_Start(); });
+    after(pressDelay, [this] {
+        if (dailyQuizMayOpen())
+            TodayQuiz_Start(true);
+    });
 }
 
-void studylevel_view_control::TodayQuiz_Start()
+bool studylevel_view_control::isScreenClear() const
+{
+    const Node* front = frontPanel(); // the quiz itself, while it is on its way
+    return (!front || front == findCreatedSceneNode("TodayQuizView")) && !pressUnderWay() &&
+           !mainHeader().isTopMenuOpen();
+}
+
+bool studylevel_view_control::dailyQuizMayOpen()
+{
+    // What the learner opened meanwhile comes first.
+    if (isScreenClear())
+        return true;
+    isAutoQuizAsked = false;
+    firstOpenTodayElapseTime = 0;
+    return false;
+}
+
+void studylevel_view_control::TodayQuiz_Start(bool unasked)
 {
     // The learner asked for nothing: a quiz that cannot be had is told once a day, and later visits try in silence.
-    const bool toldToday = CommonUtility::GetTodayQuizFailureTold() == todayStamp();
+    const bool toldToday = unasked && CommonUtility::GetTodayQuizFailureTold() == todayStamp();
     if (!toldToday)
         showLoading();
-    sceneNode("TodayQuizView").get<today_quiz_control>().GetTodayQuizDataServer(toldToday);
+    sceneNode("TodayQuizView").get<today_quiz_control>().GetTodayQuizDataServer(toldToday, unasked);
 }
 
 } // namespace velmora

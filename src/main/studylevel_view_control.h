@@ -14,6 +14,10 @@ public:
     bool isCalrendarPopupTouched = true;
     bool isNewsPopupTouched = true;
 
+    /// Asked as a daily quiz that this screen asked for by itself is ready: true while nothing is open, no tap is on
+    /// its way and the top menu is put away; else the quiz waits again for a clear screen.
+    bool dailyQuizMayOpen();
+
 private:
     void onCreate() override;
     void onStart() override;
@@ -34,7 +38,9 @@ private:
     void OpenNewsPopup();
     void LoginLogCalendar_Start();
     void Auto_TodayQuiz_Start();
-    void TodayQuiz_Start();
+    /// Asked for by the learner with the button, or else `unasked`, by the screen itself.
+    void TodayQuiz_Start(bool unasked = false);
+    bool isScreenClear() const;
 
     // ---- main_buttons.cpp
     void onClick_btnEnterLevel(const Row& level);

@@ -1,5 +1,7 @@
 #include "main/today_quiz_control.h"
 
+#include "main/studylevel_view_control.h"
+
 #include "core/dates.h"
 #include "core/log.h"
 #include "core/server.h"
@@ -28,19 +30,22 @@ void today_quiz_control::onCreate()
     fitToScreen(node(), {{.names = {"btnMainBack"}, .up = 1}});
 }
 
-void today_quiz_control::GetTodayQuizDataServer(bool quietly)
+void today_quiz_control::GetTodayQuizDataServer(bool quietly, bool unasked)
 {
     if (std::exchange(m_opening, true))
         return;
+    // Under the loading view, so that the back key finds the quiz that is on its way and closes it.
+    if (!quietly)
+        placePanel(node());
     const Body body = Body().user().signedIn();
-    request(*this, "/today/get/quiz", body, [this, quietly, fetch = ++m_fetches](const Answer& answer) {
+    request(*this, "/today/get/quiz", body, [this, quietly, unasked, fetch = ++m_fetches](const Answer& answer) {
         logDebug(QString("Daily quiz: %1 %2").arg(answer.status()).arg(answer.text()));
         if (fetch != m_fetches)
             return;
         Rows quizzes = answer.ok() ? PageStrip::playable(answer.rows()) : Rows();
         std::erase_if(quizzes, std::not_fn(PageStrip::isQuiz));
         if (quizzes.size() >= fewestQuizzes) {
-            m_building = start(Slide_Action_Start(std::move(quizzes)));
+            m_building = start(Slide_Action_Start(std::move(quizzes), unasked));
             return;
         }
         m_opening = false;
@@ -48,21 +53,25 @@ void today_quiz_control::GetTodayQuizDataServer(bool quietly)
             showFailure();
             CommonUtility::SetTodayQuizFailureTold(todayStamp());
         }
-        if (isRepeat) { // the view is up with neither pages nor a way out
-            dismiss();
+        const bool repeat = isRepeat; // the view is up with neither pages nor a way out
+        dismiss();
+        if (repeat)
             MainSound::MainSound_Play();
-        }
     });
 }
 
-Task today_quiz_control::Slide_Action_Start(Rows quizzes)
+Task today_quiz_control::Slide_Action_Start(Rows quizzes, bool unasked)
 {
-    CommonUtility::SetTodayQuizPopupTime(todayStamp());
     strip().build(quizzes, {.total_slide_count = int(quizzes.size()), .IsTodayQuiz = true});
 
     co_await seconds(buildPause);
     m_opening = false;
     hideLoading();
+    if (unasked && !mainScreen().dailyQuizMayOpen()) {
+        dismiss();
+        co_return;
+    }
+    CommonUtility::SetTodayQuizPopupTime(todayStamp());
     showPanel(node());
     if (!isRepeat) {
         MainSound::MainSound_Pause();

@@ -14,8 +14,9 @@ class today_quiz_control : public Controller, public PageHost, public ClosesItse
 public:
     /// Fetches the day's quizzes and opens them. The caller shows the loading view; this takes it away again. A set
     /// that cannot be had is told, or with `quietly` passed over (and the caller shows no loading view). A call is
-    /// dropped while an earlier one is under way.
-    void GetTodayQuizDataServer(bool quietly = false);
+    /// dropped while an earlier one is under way. A set that the main screen asked for by itself opens only if the
+    /// screen is still clear when it is ready (`studylevel_view_control::dailyQuizMayOpen`), and is dropped otherwise.
+    void GetTodayQuizDataServer(bool quietly = false, bool unasked = false);
     /// Closes the daily quiz as its close button does, also while a set is on its way: the music plays again.
     void closeItself() override;
 
@@ -30,7 +31,7 @@ private:
     void onClick_btnRepeat(Node& button);
     void onClick_btnComplete(Node& button);
 
-    Task Slide_Action_Start(Rows quizzes);
+    Task Slide_Action_Start(Rows quizzes, bool unasked);
     void requeueIfMissed(Node& page);
     void TodayQuizClearView_Start();
     void RepeatQuizStart();

@@ -1,5 +1,6 @@
 #include "widgets/back_key.h"
 
+#include "widgets/button_effect.h"
 #include "widgets/panels.h"
 
 namespace velmora {
@@ -18,6 +19,24 @@ SceneBackRule* sceneRule()
 } // namespace
 
 void BackKey::onBackKey()
+{
+    if (pressUnderWay())
+        m_waiting = Waiting::ForTheTap;
+    else if (m_waiting == Waiting::No)
+        closeFront();
+}
+
+void BackKey::onUpdate(double /*frameTime*/)
+{
+    if (m_waiting == Waiting::ForTheNextFrame) {
+        m_waiting = Waiting::No;
+        closeFront();
+    } else if (m_waiting == Waiting::ForTheTap && !pressUnderWay()) {
+        m_waiting = Waiting::ForTheNextFrame;
+    }
+}
+
+void BackKey::closeFront()
 {
     Node* front = frontPanel();
     if (!front) {

@@ -1,6 +1,11 @@
 #include "widgets/button_effect.h"
 
 namespace velmora {
+namespace {
+
+int tapsOnTheirWay = 0;
+
+} // namespace
 
 void Button_Effect::ButtonEffect_Start(Node* button)
 {
@@ -30,6 +35,23 @@ void Button_Effect::onUpdate(double frameTime)
 void playPress(Node& button)
 {
     sceneNode("LoadingView").get<Button_Effect>().ButtonEffect_Start(&button);
+}
+
+bool pressUnderWay()
+{
+    Node* loading = findCreatedSceneNode("LoadingView");
+    return tapsOnTheirWay > 0 || (loading && loading->get<Button_Effect>().isPlaying());
+}
+
+TapOnItsWay::TapOnItsWay()
+{
+    ++tapsOnTheirWay;
+}
+
+void TapOnItsWay::arrived()
+{
+    if (!std::exchange(m_arrived, true))
+        --tapsOnTheirWay;
 }
 
 } // namespace velmora

@@ -9,7 +9,9 @@ namespace velmora {
 void Controller::pressThen(Node& button, std::function<void()> action)
 {
     playPress(button);
-    after(pressDelay, [pressed = NodeRef(button), action = std::move(action)] {
+    auto onItsWay = std::make_shared<TapOnItsWay>();
+    after(pressDelay, [pressed = NodeRef(button), action = std::move(action), onItsWay] {
+        onItsWay->arrived();
         if (pressed)
             action();
     });

@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "core/stored_values.h"
 #include "engine/engine.h"
+#include "main/header/header_menu_control.h"
 #include "support/app_test.h"
 #include "widgets/controller.h"
 
@@ -213,6 +214,10 @@ TEST_F(MainScreen, ADailyQuizThatCannotBeFetchedIsToldOnceADayAndThenTriedInSile
         SetTodayQuizFailureTold("");
         http().answer(quizPath, body, status);
         EXPECT_EQ(visit(), std::pair(size_t(1), true));
+        // Asked for by its button, the quiz is told each time, however it went before.
+        run("tap btnTodayVelmora \n wait 2");
+        EXPECT_TRUE(shown("WindowConfirmPopUp"));
+        run("tap WindowConfirmPopUp/btnClose \n wait 0.5");
         for (const char* away : {"3_ranking", "8_movie"}) {
             enter(away);
             EXPECT_EQ(visit(), std::pair(size_t(1), false)) << away;
@@ -238,17 +243,18 @@ TEST_F(MainScreen, TheDailyQuizWaitsUntilNothingIsOpen)
          "tap btnCoin \n wait 0.5 \n tap btnFreeCoin \n wait 0.3 \n tap WindowOkCancelPopUp/btnOK \n"
          "wait 4 \n tap btnAdClose \n wait 0.5"},
         {"WindowEventPopUp", ""},
+        {nullptr, "tap btnTopMenu"}, // the top menu, which is no panel
     };
     for (const auto& [panel, opens] : cases) {
-        SCOPED_TRACE(panel);
+        SCOPED_TRACE(panel ? panel : "the top menu");
         SetTodayQuizPopupTime("");
         SetEventNoticeNew(*opens ? "0" : "7");
         SetEventNoticeNoMore("");
         visitFirst();
         run(QString(opens) + "\n wait 10");
-        EXPECT_TRUE(isPanelOpen(panel));
+        EXPECT_TRUE(panel ? isPanelOpen(panel) : mainHeader().isTopMenuOpen());
         EXPECT_FALSE(isPanelOpen("TodayQuizView"));
-        while (frontPanel())
+        while (frontPanel() || mainHeader().isTopMenuOpen())
             run("back \n wait 0.5");
         run("wait 4");
         EXPECT_FALSE(isPanelOpen("TodayQuizView")) << "five seconds after the screen is clear, not before";
@@ -281,6 +287,10 @@ TEST_F(MainScreen, TheBackKeyLeavesTheDailyQuizAsItsCloseButtonDoes)
     run("back \n wait 0.5 \n expect hidden TodayQuizView \n expect hidden WindowOkCancelPopUp");
     EXPECT_THAT(events("sound"), Contains("Sound/main_sound"));
     run("tap btnTodayVelmora \n wait 1 \n expect shown TodayQuizView/StartView");
+    // Also while the set is on its way, under the loading view.
+    run("back \n wait 0.5 \n tap btnTodayVelmora \n wait 0.5 \n back \n wait 2");
+    EXPECT_FALSE(isPanelOpen("TodayQuizView"));
+    EXPECT_FALSE(isPanelOpen("WindowOkCancelPopUp"));
 }
 
 TEST_F(MainScreen, TheBackKeyQuitsOnceTheLearnerAgrees)

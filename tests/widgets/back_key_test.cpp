@@ -176,5 +176,29 @@ TEST_F(BackKeyTest, ClosesWhatIsInFrontAndThenWhatLayBehindIt)
     }
 }
 
+/// A back key pressed while a tap's press effect plays comes after the tap: it closes what the tap opened, and what
+/// lay behind stays.
+TEST_F(BackKeyTest, WaitsForTheTapBeforeIt)
+{
+    const struct {
+        const char* scene;
+        QString taps; ///< the last of them is pressed just before the key
+        const char* opened;
+        const char* behind; ///< a panel, or null for the scene's own ground
+    } cases[] = {
+        {"4_mypage", "tap btnSetting \n wait 0.5 \n tap btnFaq", "FaqListView", "SettingView"},
+        {"10_board", "tap btnWrite", "BoardDetailView", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        enterLevel();
+        enter(c.scene);
+        run(c.taps + "\n wait 0.1 \n back \n wait 0.5");
+        EXPECT_TRUE(isScene(c.scene));
+        EXPECT_FALSE(isPanelOpen(c.opened));
+        EXPECT_EQ(frontPanel(), c.behind ? findCreatedSceneNode(c.behind) : nullptr);
+    }
+}
+
 } // namespace
 } // namespace velmora::test

@@ -11,6 +11,8 @@ public:
     void SetUserInfo();
     /// False when the top menu was not open.
     bool closeTopMenu();
+    /// Open, or on its way after a tap.
+    bool isTopMenuOpen() const { return IsTopMenuClicked; }
 
 private:
     void onCreate() override;

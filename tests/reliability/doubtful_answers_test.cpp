@@ -113,15 +113,22 @@ TEST_F(DoubtfulAnswer, ARankingAnswerWhoseAnswerWasLostIsKeptOnReentry)
     EXPECT_TRUE(shown("CompleteImage"));
 }
 
-// The learner answers and leaves the step during the press effect: the answer reaches the server, the page that sent
-// it is gone before its answer comes, and the cards still show what the server holds.
+// The answer reaches the server, the page that sent it is gone before its answer comes, and the cards still show what
+// the server holds.
 TEST_F(DoubtfulAnswer, AnAnswerWhosePageIsClosedBeforeItsAnswerLeavesTheCardsAsTheServerHoldsThem)
 {
-    begin("quiz_stage-clear");
+    // The scene changes while the answer is on its way, as the idle rule may change it. A back key no longer can: it
+    // waits for the tap in front of it.
+    bool left = false;
+    begin("quiz_stage-clear", [&left](const platform::HttpRequest& request, platform::HttpResponse&) {
+        if (QUrl(request.url).path() == "/quiz/complete/success" && !std::exchange(left, true))
+            engine::loadScene("6_study");
+    });
     while (next() != "tap Step2/btnStart")
         playNext();
-    run("tap Step2/btnStart\nwait 1.5\ntap SelectBox2\nback\nwait 2");
-    run("tap StageDetailView/btnBack\nwait 1\ntap Stage_ChildInstance1\nwait 1");
+    run("tap Step2/btnStart\nwait 1.5\ntap SelectBox2\nwait 2");
+    ASSERT_TRUE(left);
+    run("tap Stage_ChildInstance1\nwait 1");
     run("swipe left\nwait 1\nswipe left\nwait 1");
     EXPECT_EQ(text("Step2/CompleteStatus"), "1 / 3  " + tr("045"));
 }

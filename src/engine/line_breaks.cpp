@@ -5,6 +5,7 @@
 #include <unicode/brkiter.h>
 #include <unicode/utext.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace engine {
@@ -52,10 +53,25 @@ private:
     std::unique_ptr<icu::BreakIterator> m_phrases, m_words;
 };
 
+/// Whether ICU could break the text otherwise than the layout's own rules do: only in Japanese and Korean. Other texts
+/// then never load ICU's rules and dictionaries, which cost some milliseconds and megabytes.
+bool hasJapaneseOrKorean(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        if (c.isSurrogate()) // beyond 16 bits, where rarer kanji lie
+            return true;
+        const QChar::Script script = c.script();
+        return script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana ||
+               script == QChar::Script_Hangul;
+    });
+}
+
 } // namespace
 
 QString keepPhrasesWhole(const QString& text, int lineChars)
 {
+    if (!hasJapaneseOrKorean(text))
+        return text;
     Breakers* icu = Breakers::over(text);
     if (!icu) // without ICU's data the layout's own rules are the best there is
         return text;

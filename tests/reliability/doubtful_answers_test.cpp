@@ -17,9 +17,7 @@ protected:
     void buyTheThirdStage(SpoilingHttp::Spoil spoil)
     {
         begin("course_buy_stage", std::move(spoil));
-        while (next() != "tap WindowBuyStagePopUp/btnOK")
-            playNext();
-        playNext();
+        playThrough("tap WindowBuyStagePopUp/btnOK");
         run("wait 1");
     }
 
@@ -35,6 +33,27 @@ protected:
     }
 
     bool stageOpen() { return !shown("Stage_ChildInstance3/Lock"); }
+
+    /// Spoils the first answer to `path` only.
+    static SpoilingHttp::Spoil firstAnswerTo(const QString& path, std::function<void(platform::HttpResponse&)> how)
+    {
+        // The spoil is copied on its way, so the copies share what has been spoiled.
+        return [path, how, spoiled = std::make_shared<bool>(false)](const platform::HttpRequest& request,
+                                                                    platform::HttpResponse& answer) {
+            if (QUrl(request.url).path() == path && !std::exchange(*spoiled, true))
+                how(answer);
+        };
+    }
+
+    /// Plays the tour up to and with `line`.
+    void playThrough(const QString& line)
+    {
+        while (next() != line)
+            playNext();
+        playNext();
+    }
+
+    static void cutOff(platform::HttpResponse& answer) { answer = {.error = "Connection reset"}; }
 
 private:
     bool m_bought = false;
@@ -81,14 +100,8 @@ TEST_F(DoubtfulAnswer, AUserReloadThatFailsInOneSceneIsSentAgainInTheNext)
 // the step completed all the same.
 TEST_F(DoubtfulAnswer, AStepReportWhoseAnswerWasLostLeavesTheCardsAsTheServerHoldsThem)
 {
-    bool lost = false;
-    begin("course_lesson", [&lost](const platform::HttpRequest& request, platform::HttpResponse& answer) {
-        if (QUrl(request.url).path() == "/step/complete/info" && !std::exchange(lost, true))
-            answer = {.error = "Connection reset"};
-    });
-    while (next() != "tap StepCompleteView/btnNextStage")
-        playNext();
-    playNext();
+    begin("course_lesson", firstAnswerTo("/step/complete/info", cutOff));
+    playThrough("tap StepCompleteView/btnNextStage");
     run("wait 1");
     EXPECT_EQ(text("WindowOkCancelPopUp/WindowTitle"), tr("Course_NotSaved"));
     run("tap WindowOkCancelPopUp/btnClose\nwait 2\ntap btnAdClose\nwait 1\nswipe right\nwait 1.5");
@@ -99,14 +112,8 @@ TEST_F(DoubtfulAnswer, AStepReportWhoseAnswerWasLostLeavesTheCardsAsTheServerHol
 // page answered, so that no second answer makes the score differ from the server's.
 TEST_F(DoubtfulAnswer, ARankingAnswerWhoseAnswerWasLostIsKeptOnReentry)
 {
-    bool lost = false;
-    begin("quiz_ranking_again", [&lost](const platform::HttpRequest& request, platform::HttpResponse& answer) {
-        if (QUrl(request.url).path() == "/quiz/complete/fail" && !std::exchange(lost, true))
-            answer = {.error = "Connection reset"};
-    });
-    while (next() != "tap btnConfirm")
-        playNext();
-    playNext();
+    begin("quiz_ranking_again", firstAnswerTo("/quiz/complete/fail", cutOff));
+    playThrough("tap btnConfirm");
     run("wait 2");
     EXPECT_EQ(text("WindowConfirmPopUp/WindowsMessage"), tr("E001"));
     run("tap WindowConfirmPopUp/btnClose\ntap SlideTopView/btnBack\nwait 1\ntap Step0/btnStart\nwait 2");
@@ -137,11 +144,7 @@ TEST_F(DoubtfulAnswer, AnAnswerWhosePageIsClosedBeforeItsAnswerLeavesTheCardsAsT
 // stage complete, and the learner's figures stay those of the server.
 TEST_F(DoubtfulAnswer, AStageCheckSentAgainCountsTheStageOnce)
 {
-    bool failed = false;
-    begin("quiz_stage-clear", [&failed](const platform::HttpRequest& request, platform::HttpResponse& answer) {
-        if (QUrl(request.url).path() == "/stage/complete/check" && !std::exchange(failed, true))
-            answer = {.status = 500};
-    });
+    begin("quiz_stage-clear", firstAnswerTo("/stage/complete/check", [](auto& answer) { answer = {.status = 500}; }));
     while (next() != "tap WindowMyStageStatus/btnClose")
         playNextBlindly();
     run("wait 1");
@@ -158,9 +161,7 @@ TEST_F(DoubtfulAnswer, ATapRightAfterYesBuysTheStageOnce)
     begin("course_buy_stage", [&purchases](const platform::HttpRequest& request, platform::HttpResponse&) {
         purchases += QUrl(request.url).path() == buyPath;
     });
-    while (next() != "tap WindowBuyStagePopUp/btnOK")
-        playNext();
-    playNext();
+    playThrough("tap WindowBuyStagePopUp/btnOK");
     for (const QString tap : {"tap Stage_ChildInstance3", "wait 0.1", "tap WindowBuyStagePopUp/btnOK", "wait 1"}) {
         try {
             run(tap);
